@@ -4,10 +4,13 @@
 #include "trellis_common.h"
 #include "trellis_raii.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 #include <zlib.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -89,39 +92,12 @@ int inflate_into(const unsigned char *in, size_t in_len, char *out, int cap)
     return static_cast<int>(total);
 }
 
-} // namespace
-
-int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, char *buf, int buffer_size)
+// The content of a transformed chunk: `data` holds its `size` stored bytes.
+// The content length in `buf`, or a tvt_result.
+int decode_transformed(bool encrypted, bool compressed, const unsigned char *data, size_t size,
+                       const unsigned char key[32], char *buf, int buffer_size)
 {
-    if (!f || !key || !buf || offset < 0)
-        return TVT_HEADER;
-    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return TVT_HEADER;
-    unsigned char raw[sizeof(TRELLIS_TVT_HEADER)];
-    if (std::fread(raw, 1, sizeof raw, f) != sizeof raw)
-        return TVT_HEADER;
-    if (std::memcmp(raw, kTvtMagic, sizeof kTvtMagic) != 0)
-        return TVT_KEY;
-    const bool encrypted = raw[8] != 0;
-    const bool compressed = raw[9] != 0;
-    const int64_t chunk_size = le64(raw + 16);
-    if (chunk_size <= 0 || buffer_size <= 0 || chunk_size > buffer_size)
-        return TVT_SIZE;
-    const size_t size = static_cast<size_t>(chunk_size);
-
-    if (!encrypted && !compressed) {
-        if (std::fread(buf, 1, size, f) != size)
-            return TVT_SHORT;
-        return static_cast<int>(size);
-    }
-
-    std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);
-    if (!data)
-        return TVT_HEADER;
-    if (std::fread(data.get(), 1, size, f) != size)
-        return TVT_SHORT;
-
-    const unsigned char *content = data.get() + kTvtSkipped;
+    const unsigned char *content = data + kTvtSkipped;
     size_t content_len = size > static_cast<size_t>(kTvtSkipped) ? size - kTvtSkipped : 0;
     std::unique_ptr<unsigned char[]> plain;
     if (encrypted) {
@@ -129,13 +105,17 @@ int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, 
         if (size < static_cast<size_t>(kTvtSkipped + kTvtEncryptHeader))
             return TVT_KEY;
         unsigned char hdr_raw[kTvtEncryptHeader];
-        if (!aes256_decrypt(EVP_aes_256_ecb(), key, nullptr, data.get() + kTvtSkipped, kTvtEncryptHeader, hdr_raw))
+        if (!aes256_decrypt(EVP_aes_256_ecb(), key, nullptr, data + kTvtSkipped, kTvtEncryptHeader, hdr_raw))
             return TVT_HEADER;
+        struct Wipe {
+            unsigned char *p;
+            ~Wipe() { OPENSSL_cleanse(p, kTvtEncryptHeader); }
+        } wipe{hdr_raw};
         if (std::memcmp(hdr_raw, kTvtEncryptMagic, sizeof kTvtEncryptMagic) != 0)
             return TVT_KEY;
         const unsigned char *ckey = hdr_raw + 8;
         const unsigned char *salt = hdr_raw + 40;
-        const unsigned char *cipher = data.get() + kTvtSkipped + kTvtEncryptHeader;
+        const unsigned char *cipher = data + kTvtSkipped + kTvtEncryptHeader;
         const size_t cipher_len = size - kTvtSkipped - kTvtEncryptHeader;
         // CBC needs whole blocks, and the padding needs at least one.
         if (cipher_len == 0 || cipher_len % 16 != 0)
@@ -151,7 +131,6 @@ int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, 
         }
         if (!aes256_decrypt(EVP_aes_256_cbc(), ckey, salt, cipher, static_cast<int>(cipher_len), out))
             return TVT_HEADER;
-        OPENSSL_cleanse(hdr_raw, sizeof hdr_raw);
         // The padding length must be 1..16 and within the plain text;
         // anything else is a damaged chunk or the wrong content key, never a
         // length to subtract blindly.
@@ -168,6 +147,108 @@ int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, 
     return inflate_into(content, content_len, buf, buffer_size);
 }
 
+bool all_zero(const unsigned char *p, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != 0)
+            return false;
+    return true;
+}
+
+// Checks the content (and, failing that, the stored bytes) against the
+// header's digest field. 0 with `how`, or TVT_DIGEST.
+int check_digest(const unsigned char field[32], const void *content, size_t len, const unsigned char *stored,
+                 size_t stored_len, TvtDigest &how)
+{
+    if (all_zero(field, 32)) {
+        how = TvtDigest::None;
+        return 0;
+    }
+    unsigned char d[SHA256_DIGEST_LENGTH];
+    SHA256(static_cast<const unsigned char *>(content), len, d);
+    if (CRYPTO_memcmp(d, field, sizeof d) == 0) {
+        how = TvtDigest::Content;
+        return 0;
+    }
+    if (stored != content || stored_len != len) {
+        SHA256(stored, stored_len, d);
+        if (CRYPTO_memcmp(d, field, sizeof d) == 0) {
+            how = TvtDigest::Stored;
+            return 0;
+        }
+    }
+    return TVT_DIGEST;
+}
+
+} // namespace
+
+const char *tvt_result_text(int result)
+{
+    switch (result) {
+    case TVT_HEADER:
+        return "unreadable header or damaged compressed content";
+    case TVT_SIZE:
+        return "chunk size out of range";
+    case TVT_SHORT:
+        return "chunk data cut short";
+    case TVT_KEY:
+        return "wrong magic or wrong key";
+    case TVT_OPEN:
+        return "vault not openable";
+    case TVT_DIGEST:
+        return "content does not match its digest";
+    default:
+        return "unreadable chunk";
+    }
+}
+
+int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, char *buf, int buffer_size,
+                        TvtDigest *digest)
+{
+    if (!f || !key || !buf || offset < 0)
+        return TVT_HEADER;
+    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return TVT_HEADER;
+    unsigned char raw[sizeof(TRELLIS_TVT_HEADER)];
+    if (std::fread(raw, 1, sizeof raw, f) != sizeof raw)
+        return TVT_HEADER;
+    if (std::memcmp(raw, kTvtMagic, sizeof kTvtMagic) != 0)
+        return TVT_KEY;
+    const bool encrypted = raw[8] != 0;
+    const bool compressed = raw[9] != 0;
+    const int64_t chunk_size = le64(raw + 16);
+    const unsigned char *field = raw + offsetof(TRELLIS_TVT_HEADER, sha256);
+    if (chunk_size <= 0 || buffer_size <= 0 || chunk_size > buffer_size)
+        return TVT_SIZE;
+    const size_t size = static_cast<size_t>(chunk_size);
+    TvtDigest how = TvtDigest::None;
+
+    if (!encrypted && !compressed) {
+        if (std::fread(buf, 1, size, f) != size)
+            return TVT_SHORT;
+        const auto *stored = reinterpret_cast<const unsigned char *>(buf);
+        if (check_digest(field, buf, size, stored, size, how) != 0)
+            return TVT_DIGEST;
+        if (digest)
+            *digest = how;
+        return static_cast<int>(size);
+    }
+
+    std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);
+    if (!data)
+        return TVT_HEADER;
+    if (std::fread(data.get(), 1, size, f) != size)
+        return TVT_SHORT;
+    const int n = decode_transformed(encrypted, compressed, data.get(), size, key, buf, buffer_size);
+    if (n < 0)
+        return n;
+    if (check_digest(field, buf, static_cast<size_t>(n), data.get(), size, how) != 0)
+        return TVT_DIGEST;
+    if (digest)
+        *digest = how;
+    return n;
+}
+
 } // namespace orvex::trellis
 
 using namespace orvex::trellis;
@@ -178,7 +259,7 @@ extern "C" TRELLIS_VESK_API int tvt_read_chunk(char *tvt_path, char *key, long l
     if (!tvt_path || !key || !buf)
         return TVT_HEADER;
     try {
-        File f(trellis_fopen(tvt_path, "rb"));
+        File f(fopen_backup_file(tvt_path));
         if (!f)
             return TVT_OPEN;
         return tvt_read_chunk_from(f.get(), reinterpret_cast<const unsigned char *>(key), offset, buf,
