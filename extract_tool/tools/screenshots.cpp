@@ -16,7 +16,7 @@
 #include "ConflictPolicyConfirm.h"
 #include "EventLog.h"
 #include "ExtractionFlow.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "LicenseInfo.h"
 #include "MainWindow.h"
 #include "OrvexExToolSettings.h"

@@ -1,6 +1,6 @@
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
