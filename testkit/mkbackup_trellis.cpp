@@ -42,7 +42,7 @@ std::vector<std::string> compression_names()
     return names;
 }
 
-void register_trellis_command(CLI::App &app, MkbackupAction &action)
+void register_trellis_command(CLI::App &app, Action &action)
 {
     struct Options {
         std::string dir;
@@ -142,7 +142,7 @@ void register_trellis_command(CLI::App &app, MkbackupAction &action)
     });
 }
 
-const bool registered = add_mkbackup_command(&register_trellis_command);
+const bool registered = add_command(&register_trellis_command);
 
 } // namespace
 
