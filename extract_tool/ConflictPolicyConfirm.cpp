@@ -1,6 +1,6 @@
 #include "ConflictPolicyConfirm.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,13 +1,13 @@
 #include "EventLog.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include "AppPaths.h"
-#include "Hcommon/Logger.h"
-#include "Hcommon/MessageBox.h"
-#include "Hcommon/PagingBar.h"
-#include "Hcommon/QListCtrlButton.h"
-#include "Hcommon/SyncPairDelegate.h"
+#include "common/Logger.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PagingBar.h"
+#include "widgets/QListCtrlButton.h"
+#include "widgets/SyncPairDelegate.h"
 
 #include <QDir>
 #include <QFileDialog>

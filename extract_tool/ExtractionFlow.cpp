@@ -2,7 +2,7 @@
 
 #include "BrowserLogic.h"
 #include "ConflictPolicyConfirm.h"
-#include "Hcommon/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "JobLogic.h"
 #include "RestoreProgressDialog.h"
 #include "RestoreVeskFileListThread.h"

@@ -1,7 +1,7 @@
 #include "FileVersionsDialog.h"
 
 #include "BrowserLogic.h"
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 #include "SearchLogic.h"
 #include "VeskThreads.h"
 

@@ -1,6 +1,6 @@
 #include "LicenseInfo.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "Region.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
-#include "Hcommon/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "LanguageTable.h"
 #include "OrvexExToolSettings.h"
 #include "WebLinks.h"

@@ -1,7 +1,7 @@
 #include "RestoreJobManager.h"
 
-#include "Hcommon/Logger.h"
-#include "Hcommon/MessageBox.h"
+#include "common/Logger.h"
+#include "widgets/MessageBox.h"
 #include "JobLogic.h"
 #include "OrvexExToolSettings.h"
 #include "RemoveVeskFileThread.h"

@@ -1,6 +1,6 @@
 #include "RestoreProgressDialog.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include "JobLogic.h"
 

@@ -1,6 +1,6 @@
 #include "UpdateDialog.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include "WebLinks.h"
 

@@ -3,9 +3,9 @@
 #include "AppPaths.h"
 #include "CheckBoxHeader.h"
 #include "ExtractionFlow.h"
-#include "Hcommon/FolderDialog.h"
-#include "Hcommon/MessageBox.h"
-#include "Hcommon/QUserListCtrlCheckBox.h"
+#include "widgets/FolderDialog.h"
+#include "widgets/MessageBox.h"
+#include "widgets/QUserListCtrlCheckBox.h"
 #include "JobLogic.h"
 #include "RestoreJobManager.h"
 #include "SearchPanel.h"
@@ -112,6 +112,45 @@ VeskFileInfo::~VeskFileInfo()
 
 void VeskFileInfo::buildUi()
 {
+    QFrame *toolbar = buildToolbar();
+    buildViews();
+    QHBoxLayout *paging = buildPaging();
+    QHBoxLayout *summary = buildSummary();
+    buildTableLabels();
+
+    // The folder's entries, or (while a search is shown) its matches.
+    auto *browserPart = new QWidget(this);
+    auto *bl = new QVBoxLayout(browserPart);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(m_pathLabel);
+    bl->addWidget(m_table, 1);
+    bl->addLayout(paging);
+
+    auto *right = new QWidget(this);
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(8, 0, 8, 6);
+    buildSearch(browserPart, rl);
+    rl->addLayout(summary);
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_tree);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({260, 760});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(split, 1);
+
+    connectUi();
+}
+
+// The bar above the browser: back, the folder's name and source, the list of
+// opened folders, Browse and Extract.
+QFrame *VeskFileInfo::buildToolbar()
+{
     auto *toolbar = new QFrame(this);
     toolbar->setObjectName(QStringLiteral("browserToolbar"));
     m_back = new QPushButton(toolbar);
@@ -141,7 +180,12 @@ void VeskFileInfo::buildUi()
     tb->addWidget(m_folderCombo);
     tb->addWidget(m_browse);
     tb->addWidget(m_extract);
+    return toolbar;
+}
 
+// The folder tree and the entry table with its check-box header.
+void VeskFileInfo::buildViews()
+{
     m_tree = new QTreeWidget(this);
     m_tree->setColumnCount(1);
     m_tree->setHeaderHidden(true);
@@ -166,7 +210,11 @@ void VeskFileInfo::buildUi()
     m_table->setColumnWidth(3, 100);
     m_header->setStretchLastSection(true);
     m_header->setSortIndicatorShown(false);
+}
 
+// Page buttons, page number, page size and the range shown.
+QHBoxLayout *VeskFileInfo::buildPaging()
+{
     m_first = pageButton(QStringLiteral("page_l_end"), this);
     m_prev = pageButton(QStringLiteral("page_l"), this);
     m_next = pageButton(QStringLiteral("page_r"), this);
@@ -196,7 +244,12 @@ void VeskFileInfo::buildUi()
     paging->addWidget(m_itemsLabel);
     paging->addStretch(1);
     paging->addWidget(m_rangeLabel);
+    return paging;
+}
 
+// The selection's count and size under the table.
+QHBoxLayout *VeskFileInfo::buildSummary()
+{
     m_selectedLabel = new QLabel(this);
     m_selectedLabel->setObjectName(QStringLiteral("summaryLabel"));
     m_sizeLabel = new QLabel(this);
@@ -206,7 +259,13 @@ void VeskFileInfo::buildUi()
     summary->addSpacing(24);
     summary->addWidget(m_sizeLabel);
     summary->addStretch(1);
+    return summary;
+}
 
+// The path bar above the table and the state shown over an empty one; the
+// views' keys and clicks pass through eventFilter.
+void VeskFileInfo::buildTableLabels()
+{
     // Where the table is: the version and the folder's path inside it.
     m_pathLabel = new QLabel(this);
     m_pathLabel->setObjectName(QStringLiteral("pathBar"));
@@ -221,33 +280,10 @@ void VeskFileInfo::buildUi()
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
     m_tree->installEventFilter(this);
+}
 
-    // The folder's entries, or (while a search is shown) its matches.
-    auto *browserPart = new QWidget(this);
-    auto *bl = new QVBoxLayout(browserPart);
-    bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(m_pathLabel);
-    bl->addWidget(m_table, 1);
-    bl->addLayout(paging);
-
-    auto *right = new QWidget(this);
-    auto *rl = new QVBoxLayout(right);
-    rl->setContentsMargins(8, 0, 8, 6);
-    buildSearch(browserPart, rl);
-    rl->addLayout(summary);
-
-    auto *split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({260, 760});
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolbar);
-    layout->addWidget(split, 1);
-
+void VeskFileInfo::connectUi()
+{
     connect(m_back, &QPushButton::clicked, this, &VeskFileInfo::goParentLevel);
     connect(m_browse, &QPushButton::clicked, this, &VeskFileInfo::showOpenFileWindow);
     connect(m_extract, &QPushButton::clicked, this, &VeskFileInfo::showExtractFileWindow);
@@ -607,6 +643,30 @@ void VeskFileInfo::mergeIntoHiddenFolder(const Opened *owner, const QString &res
     }
 }
 
+// A listed folder's new subfolders under its tree item, added in one go (one
+// relayout however many there are).
+void VeskFileInfo::addFolderItems(QTreeWidgetItem *parent, const FolderModel::Merge &merge)
+{
+    m_tree->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem *> children;
+    children.reserve(merge.newFolders.size());
+    for (VeskItemInfo *f : merge.newFolders) {
+        auto *item = new QTreeWidgetItem;
+        item->setData(0, kItemRole, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(f)));
+        item->setText(0, f->name);
+        item->setIcon(0, folderIcon(false));
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        m_treeItems.insert(f->key(), item);
+        children << item;
+    }
+    parent->addChildren(children);
+    m_tree->setUpdatesEnabled(true);
+    if (merge.newFolders.isEmpty() && parent->childCount() == 0)
+        parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (merge.limitReached)
+        parent->setToolTip(0, tr("Only the first 100,000 folders are displayed."));
+}
+
 void VeskFileInfo::queryResultReady(QString result)
 {
     if (!m_query || !m_current)
@@ -631,27 +691,8 @@ void VeskFileInfo::queryResultReady(QString result)
                 addTreeItem(nullptr, v);
             continue;
         }
-        QTreeWidgetItem *parent = m_treeItems.value(parentKey, nullptr);
-        if (parent) {
-            m_tree->setUpdatesEnabled(false);
-            QList<QTreeWidgetItem *> children;
-            children.reserve(merge.newFolders.size());
-            for (VeskItemInfo *f : merge.newFolders) {
-                auto *item = new QTreeWidgetItem;
-                item->setData(0, kItemRole, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(f)));
-                item->setText(0, f->name);
-                item->setIcon(0, folderIcon(false));
-                item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-                m_treeItems.insert(f->key(), item);
-                children << item;
-            }
-            parent->addChildren(children);
-            m_tree->setUpdatesEnabled(true);
-            if (merge.newFolders.isEmpty() && parent->childCount() == 0)
-                parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-            if (merge.limitReached)
-                parent->setToolTip(0, tr("Only the first 100,000 folders are displayed."));
-        }
+        if (QTreeWidgetItem *parent = m_treeItems.value(parentKey, nullptr))
+            addFolderItems(parent, merge);
         if (lcBrowserTiming().isDebugEnabled())
             qCDebug(lcBrowserTiming) << "tree" << phase.restart() << "ms";
         if (parentKey == m_current->shownKey)

@@ -30,6 +30,8 @@ class QStackedWidget;
 class ExtractionFlow;
 class RestoreJobManager;
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -161,8 +163,15 @@ private:
     };
 
     void buildUi();
+    QFrame *buildToolbar();
+    void buildViews();
+    QHBoxLayout *buildPaging();
+    QHBoxLayout *buildSummary();
+    void buildTableLabels();
+    void connectUi();
     void rebuildCombo();
     void rebuildTree();
+    void addFolderItems(QTreeWidgetItem *parent, const FolderModel::Merge &merge);
     void switchTo(Opened *folder, bool force = false);
     QTreeWidgetItem *addTreeItem(QTreeWidgetItem *parent, VeskItemInfo *info);
     void requestListing(VeskItemInfo *folder);

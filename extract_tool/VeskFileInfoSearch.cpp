@@ -5,7 +5,7 @@
 
 #include "ExtractionFlow.h"
 #include "FileVersionsDialog.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "JobLogic.h"
 #include "RestoreJobManager.h"
 #include "SearchPanel.h"

@@ -1,8 +1,8 @@
 #include "VeskOpener.h"
 
 #include "AppPaths.h"
-#include "Hcommon/Logger.h"
-#include "Hcommon/MessageBox.h"
+#include "common/Logger.h"
+#include "widgets/MessageBox.h"
 #include "VerifyPassword.h"
 #include "VeskThreads.h"
 #include "WaitingDialog.h"

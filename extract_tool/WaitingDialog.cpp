@@ -1,6 +1,6 @@
 #include "WaitingDialog.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,29 +1,8 @@
 #include "mkbackup_commands.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace orvex::testkit {
-
-namespace {
-std::vector<MkbackupRegistrar> &registrars()
-{
-    static std::vector<MkbackupRegistrar> list;
-    return list;
-}
-} // namespace
-
-bool add_mkbackup_command(MkbackupRegistrar registrar)
-{
-    registrars().push_back(registrar);
-    return true;
-}
-
-void register_mkbackup_commands(CLI::App &app, MkbackupAction &action)
-{
-    for (MkbackupRegistrar r : registrars())
-        r(app, action);
-}
 
 uint64_t parse_size(const std::string &text)
 {

@@ -13,7 +13,7 @@ namespace orvex::testkit {
 
 namespace {
 
-void register_history_command(CLI::App &app, MkbackupAction &action)
+void register_history_command(CLI::App &app, Action &action)
 {
     auto dir = std::make_shared<std::string>();
     CLI::App *cmd = app.add_subcommand("history", "write a small folder showing every kind of history step");
@@ -33,7 +33,7 @@ void register_history_command(CLI::App &app, MkbackupAction &action)
     });
 }
 
-const bool registered = add_mkbackup_command(&register_history_command);
+const bool registered = add_command(&register_history_command);
 
 } // namespace
 

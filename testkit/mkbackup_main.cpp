@@ -11,8 +11,8 @@ int main(int argc, char **argv)
 {
     CLI::App app{"orvex-mkbackup: writes deterministic sample backup folders for tests, benchmarks and demos"};
     app.require_subcommand(1);
-    orvex::testkit::MkbackupAction action;
-    orvex::testkit::register_mkbackup_commands(app, action);
+    orvex::testkit::Action action;
+    orvex::testkit::register_commands(app, action);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {

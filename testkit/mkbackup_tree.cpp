@@ -11,7 +11,7 @@ namespace orvex::testkit {
 
 namespace {
 
-void register_tree_command(CLI::App &app, MkbackupAction &action)
+void register_tree_command(CLI::App &app, Action &action)
 {
     struct Options {
         std::string dir;
@@ -34,7 +34,7 @@ void register_tree_command(CLI::App &app, MkbackupAction &action)
     });
 }
 
-const bool registered = add_mkbackup_command(&register_tree_command);
+const bool registered = add_command(&register_tree_command);
 
 } // namespace
 

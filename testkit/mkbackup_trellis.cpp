@@ -42,27 +42,92 @@ std::vector<std::string> compression_names()
     return names;
 }
 
-void register_trellis_command(CLI::App &app, MkbackupAction &action)
+struct TrellisOptions {
+    std::string dir;
+    std::string password;
+    std::string manifest;
+    int versions = 3;
+    int files = 20;
+    uint64_t seed = 1;
+    int number = 1;
+    bool json_info = false;
+    bool single = false;
+    std::string size;
+    std::string chunk = "16K-64K";
+    std::string vaults = "mixed";
+    std::string compress = "mixed";
+    std::string sizes = "uniform";
+    bool no_content = false;
+    bool links = false;
+};
+
+trellis::FolderOptions folder_options(const TrellisOptions &opt)
 {
-    struct Options {
-        std::string dir;
-        std::string password;
-        std::string manifest;
-        int versions = 3;
-        int files = 20;
-        uint64_t seed = 1;
-        int number = 1;
-        bool json_info = false;
-        bool single = false;
-        std::string size;
-        std::string chunk = "16K-64K";
-        std::string vaults = "mixed";
-        std::string compress = "mixed";
-        std::string sizes = "uniform";
-        bool no_content = false;
-        bool links = false;
-    };
-    auto opt = std::make_shared<Options>();
+    trellis::FolderOptions fo;
+    fo.password = opt.password;
+    fo.versions = opt.versions;
+    fo.files = opt.files;
+    fo.seed = opt.seed;
+    fo.full_number = opt.number;
+    fo.form = opt.json_info ? trellis::InfoForm::Json : trellis::InfoForm::KeyValue;
+    fo.differential = !opt.single;
+    fo.links = opt.links;
+    fo.sizes = opt.sizes == "fixed"    ? trellis::FileSizes::Fixed
+               : opt.sizes == "spread" ? trellis::FileSizes::Spread
+                                       : trellis::FileSizes::Uniform;
+    if (fo.sizes != trellis::FileSizes::Uniform)
+        fo.max_file_size = 4096; // the size, or the mean, of a file
+    if (!opt.size.empty() && opt.files > 0) {
+        // File states over all versions. Uniform: a fifth of them
+        // empty, the rest in 1..max, so max = 2.5 * size / states;
+        // otherwise the size given is the mean's.
+        double states = opt.files * (1.0 + 0.35 * (opt.versions - 1));
+        double factor = fo.sizes == trellis::FileSizes::Uniform ? 2.5 : 1.0;
+        fo.max_file_size = std::max<uint64_t>(1, static_cast<uint64_t>(factor * parse_size(opt.size) / states));
+    }
+    return fo;
+}
+
+trellis::ContentOptions content_options(const TrellisOptions &opt)
+{
+    trellis::ContentOptions co;
+    co.password = opt.password;
+    size_t dash = opt.chunk.find('-');
+    co.min_chunk = static_cast<uint32_t>(parse_size(opt.chunk.substr(0, dash)));
+    co.max_chunk = dash == std::string::npos ? co.min_chunk
+                                             : static_cast<uint32_t>(parse_size(opt.chunk.substr(dash + 1)));
+    if (co.min_chunk == 0 || co.max_chunk < co.min_chunk || co.max_chunk > (32u << 20))
+        throw std::invalid_argument("--chunk: MIN-MAX with 0 < MIN <= MAX <= 32M");
+    co.placement = opt.vaults == "ovt"   ? trellis::Placement::Ovt
+                   : opt.vaults == "tvt" ? trellis::Placement::Tvt
+                                         : trellis::Placement::Mixed;
+    co.cmp_methods = compression_methods(opt.compress);
+    co.vault_capacity = 64ull << 20;
+    co.files_per_descriptor = 64;
+    return co;
+}
+
+int run_trellis(const TrellisOptions &opt)
+{
+    const trellis::FolderOptions fo = folder_options(opt);
+    trellis::FolderManifest m;
+    if (opt.no_content)
+        m = trellis::write_folder(opt.dir, fo);
+    else
+        m = trellis::write_folder_with_content(opt.dir, fo, content_options(opt)).manifest;
+    if (!opt.manifest.empty()) {
+        std::ofstream out(opt.manifest, std::ios::binary);
+        out << trellis::manifest_json(m);
+        if (!out)
+            throw std::runtime_error("cannot write " + opt.manifest);
+    }
+    std::printf("wrote a Trellis backup folder of %d versions under %s\n", opt.versions, opt.dir.c_str());
+    return 0;
+}
+
+void register_trellis_command(CLI::App &app, Action &action)
+{
+    auto opt = std::make_shared<TrellisOptions>();
     CLI::App *cmd = app.add_subcommand("trellis", "write a Trellis backup folder over several versions");
     cmd->add_option("DIR", opt->dir, "folder to write")->required();
     cmd->add_option("--password", opt->password, "password of the job (a test fixture; empty: none)");
@@ -85,64 +150,10 @@ void register_trellis_command(CLI::App &app, MkbackupAction &action)
         ->check(CLI::IsMember(compression_names()));
     cmd->add_flag("--no-content", opt->no_content, "catalogues only: no descriptors, no vaults");
     cmd->add_flag("--links", opt->links, "make every seventh file a symbolic link");
-    cmd->callback([opt, &action] {
-        action = [opt] {
-            trellis::FolderOptions fo;
-            fo.password = opt->password;
-            fo.versions = opt->versions;
-            fo.files = opt->files;
-            fo.seed = opt->seed;
-            fo.full_number = opt->number;
-            fo.form = opt->json_info ? trellis::InfoForm::Json : trellis::InfoForm::KeyValue;
-            fo.differential = !opt->single;
-            fo.links = opt->links;
-            fo.sizes = opt->sizes == "fixed"    ? trellis::FileSizes::Fixed
-                       : opt->sizes == "spread" ? trellis::FileSizes::Spread
-                                                : trellis::FileSizes::Uniform;
-            if (fo.sizes != trellis::FileSizes::Uniform)
-                fo.max_file_size = 4096; // the size, or the mean, of a file
-            if (!opt->size.empty() && opt->files > 0) {
-                // File states over all versions. Uniform: a fifth of them
-                // empty, the rest in 1..max, so max = 2.5 * size / states;
-                // otherwise the size given is the mean's.
-                double states = opt->files * (1.0 + 0.35 * (opt->versions - 1));
-                double factor = fo.sizes == trellis::FileSizes::Uniform ? 2.5 : 1.0;
-                fo.max_file_size =
-                    std::max<uint64_t>(1, static_cast<uint64_t>(factor * parse_size(opt->size) / states));
-            }
-            trellis::FolderManifest m;
-            if (opt->no_content) {
-                m = trellis::write_folder(opt->dir, fo);
-            } else {
-                trellis::ContentOptions co;
-                co.password = opt->password;
-                size_t dash = opt->chunk.find('-');
-                co.min_chunk = static_cast<uint32_t>(parse_size(opt->chunk.substr(0, dash)));
-                co.max_chunk = dash == std::string::npos ? co.min_chunk
-                                                         : static_cast<uint32_t>(parse_size(opt->chunk.substr(dash + 1)));
-                if (co.min_chunk == 0 || co.max_chunk < co.min_chunk || co.max_chunk > (32u << 20))
-                    throw std::invalid_argument("--chunk: MIN-MAX with 0 < MIN <= MAX <= 32M");
-                co.placement = opt->vaults == "ovt"   ? trellis::Placement::Ovt
-                               : opt->vaults == "tvt" ? trellis::Placement::Tvt
-                                                      : trellis::Placement::Mixed;
-                co.cmp_methods = compression_methods(opt->compress);
-                co.vault_capacity = 64ull << 20;
-                co.files_per_descriptor = 64;
-                m = trellis::write_folder_with_content(opt->dir, fo, co).manifest;
-            }
-            if (!opt->manifest.empty()) {
-                std::ofstream out(opt->manifest, std::ios::binary);
-                out << trellis::manifest_json(m);
-                if (!out)
-                    throw std::runtime_error("cannot write " + opt->manifest);
-            }
-            std::printf("wrote a Trellis backup folder of %d versions under %s\n", opt->versions, opt->dir.c_str());
-            return 0;
-        };
-    });
+    cmd->callback([opt, &action] { action = [opt] { return run_trellis(*opt); }; });
 }
 
-const bool registered = add_mkbackup_command(&register_trellis_command);
+const bool registered = add_command(&register_trellis_command);
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace orvex::testkit {
 
 namespace {
 
-void register_vesk_command(CLI::App &app, MkbackupAction &action)
+void register_vesk_command(CLI::App &app, Action &action)
 {
     struct Options {
         std::string file;
@@ -60,7 +60,7 @@ void register_vesk_command(CLI::App &app, MkbackupAction &action)
     });
 }
 
-const bool registered = add_mkbackup_command(&register_vesk_command);
+const bool registered = add_command(&register_vesk_command);
 
 } // namespace
 

@@ -402,6 +402,195 @@ int64_t version_start(int v)
     return 1700000000LL + 86400LL * v;
 }
 
+// Grows the model version by version: a root, folders (some nested) and files
+// in version 1; changes, deletions, re-additions, a new folder every second
+// version and new files in each later one. One random sequence drives it all.
+class HistoryGrower {
+public:
+    HistoryGrower(Model &m, Rng &rng, const FolderOptions &opt) : m_(m), rng_(rng), opt_(opt) {}
+
+    int64_t first_version()
+    {
+        const int64_t root = m_.add_node(std::nullopt, "", true, 1);
+        m_.add_row(dir_state(root, 1, version_start(1)));
+        folders_.push_back(root);
+        const int folder_count = std::max(1, opt_.files / 6);
+        for (int i = 0; i < folder_count; ++i) {
+            int64_t parent = random_folder();
+            std::string name = std::string(kNames[rng_.range(0, std::size(kNames) - 1)]) + "-dir" + std::to_string(i);
+            int64_t id = m_.add_node(parent, name, true, 1);
+            m_.add_row(dir_state(id, 1, version_start(1) - 3600 * i));
+            folders_.push_back(id);
+        }
+        for (int i = 0; i < opt_.files; ++i)
+            new_file(1);
+        return root;
+    }
+
+    void later_version(int v)
+    {
+        for (int64_t id : files_) {
+            uint64_t roll = rng_.range(0, 99);
+            if (deleted_.count(id)) {
+                if (roll < 40) { // recorded again under the same path row
+                    m_.add_row(state(id, v));
+                    deleted_.erase(id);
+                }
+            } else if (roll < 15) {
+                HistoryRow h = state(id, v);
+                h.deleted = 1;
+                m_.add_row(h);
+                deleted_.insert(id);
+            } else if (roll < 40) {
+                m_.add_row(state(id, v));
+            }
+        }
+        if (v % 2 == 0) {
+            int64_t id = m_.add_node(random_folder(), "added-v" + std::to_string(v), true, v);
+            m_.add_row(dir_state(id, v, version_start(v)));
+            folders_.push_back(id);
+        }
+        int extra = std::max(1, opt_.files / 10);
+        for (int i = 0; i < extra; ++i)
+            new_file(v);
+    }
+
+private:
+    int64_t random_folder() { return folders_[rng_.range(0, folders_.size() - 1)]; }
+    HistoryRow state(int64_t id, int v) { return file_state(id, v, rng_, opt_.max_file_size, opt_.sizes); }
+
+    void new_file(int version)
+    {
+        int64_t parent = random_folder();
+        std::string name = std::string(kNames[rng_.range(0, std::size(kNames) - 1)]) + "_" +
+                           std::to_string(serial_++) + kExts[rng_.range(0, std::size(kExts) - 1)];
+        int64_t id = m_.add_node(parent, name, false, version);
+        m_.add_row(state(id, version));
+        files_.push_back(id);
+    }
+
+    Model &m_;
+    Rng &rng_;
+    const FolderOptions &opt_;
+    std::vector<int64_t> folders_;
+    std::vector<int64_t> files_;
+    std::set<int64_t> deleted_;
+    int serial_ = 0;
+};
+
+// Links on every seventh file state (chosen by row, not by the random
+// sequence, so the rest of the folder stays the same), then the content hook
+// for every file state that holds data.
+void add_links_and_content(Model &m, const FolderOptions &opt)
+{
+    if (opt.links)
+        for (auto &r : m.history)
+            if (!r.h.is_dir && !r.h.deleted && r.rowid % 7 == 3)
+                r.h.symlink_source = "../target-of-" + std::to_string(r.rowid);
+    if (opt.content)
+        for (auto &r : m.history)
+            if (!r.h.is_dir && !r.h.deleted && r.h.symlink_source.empty())
+                opt.content(m.path_of(r.h.path_id), r.h, opt.seed * 1000003ULL + static_cast<uint64_t>(r.rowid));
+}
+
+// The differential catalogue: the last version's paths and rows, the rows it
+// corrects in the full one, and the deletion of an aborted run's rows.
+void write_differential(const fs::path &dir, const Model &m, const std::vector<Row> &replaced, int64_t junk,
+                        const FolderOptions &opt)
+{
+    const int last_full = opt.versions - 1;
+    Catalogue diff(dir / diff_name(opt.full_number), true, opt.indexes);
+    diff.add_version(opt.versions, version_start(opt.versions), version_start(opt.versions) + 600, opt.versions);
+    for (const auto &n : m.nodes)
+        if (n.created > last_full)
+            diff.add_path(n.pid, n.name, n.rowid);
+    for (const auto &r : replaced)
+        diff.add_history(r.h, r.rowid);
+    for (const auto &r : m.history)
+        if (r.h.version > last_full)
+            diff.add_history(r.h, r.rowid);
+    diff.add_deleted("path", junk);
+    diff.add_deleted_text("history", std::to_string(junk));
+    diff.add_deleted("history", junk + 1);
+    diff.finish();
+}
+
+// The catalogues: with a differential one, the last version goes there.
+void write_catalogues(const fs::path &dir, const Model &m, int64_t root, Rng &rng, const FolderOptions &opt)
+{
+    bool split = opt.differential && opt.versions >= 2;
+    const int last_full = split ? opt.versions - 1 : opt.versions;
+    Catalogue full(dir / full_name(opt.full_number), false, opt.indexes);
+    for (int v = 1; v <= last_full; ++v)
+        full.add_version(v, version_start(v), version_start(v) + 600, v);
+    std::vector<Row> replaced;
+    if (split) {
+        // The full catalogue was written while the last version ran: its
+        // row is unfinished there and finished in the differential one.
+        full.add_version(opt.versions, version_start(opt.versions), std::nullopt, opt.versions);
+    }
+    for (const auto &n : m.nodes)
+        if (n.created <= last_full)
+            full.add_path(n.pid, n.name, n.rowid);
+    bool stale_written = false;
+    for (const auto &r : m.history) {
+        if (r.h.version > last_full)
+            continue;
+        if (split && !stale_written && !r.h.is_dir && r.h.version == last_full) {
+            // A row the differential catalogue corrects (same row id).
+            HistoryRow stale = r.h;
+            stale.attr = make_attr(attr_size(r.h.attr) + 1, attr_mtime(r.h.attr) + 1, r.h.attr.size());
+            full.add_history(stale, r.rowid);
+            replaced.push_back(r);
+            stale_written = true;
+            continue;
+        }
+        full.add_history(r.h, r.rowid);
+    }
+    if (!split) {
+        full.finish();
+        return;
+    }
+    // Rows of an aborted run that the differential catalogue deletes.
+    const int64_t junk = 1'000'000'000LL + static_cast<int64_t>(opt.seed % 1000);
+    full.add_path(root, "~aborted.tmp", junk);
+    HistoryRow h = file_state(junk, opt.versions, rng, opt.max_file_size, opt.sizes);
+    h.path_id = junk;
+    full.add_history(h, junk);
+    full.add_history(h, junk + 1);
+    full.finish();
+    write_differential(dir, m, replaced, junk, opt);
+}
+
+// What version `v` holds: per path, the latest state at or before it.
+VersionManifest version_manifest(const Model &m, int64_t root, int v)
+{
+    VersionManifest vm;
+    vm.version = v;
+    vm.timestamp = version_start(v);
+    std::map<int64_t, const HistoryRow *> latest;
+    for (const auto &r : m.history)
+        if (r.h.version <= v) {
+            auto it = latest.find(r.h.path_id);
+            if (it == latest.end() || it->second->version <= r.h.version)
+                latest[r.h.path_id] = &r.h;
+        }
+    for (const auto &[id, h] : latest) {
+        if (id == root || h->deleted)
+            continue;
+        ManifestEntry e;
+        e.path = m.path_of(id);
+        e.is_dir = h->is_dir;
+        e.size = attr_size(h->attr);
+        e.mtime = attr_mtime(h->attr);
+        e.is_link = !h->symlink_source.empty();
+        vm.entries.push_back(e);
+    }
+    std::sort(vm.entries.begin(), vm.entries.end(),
+              [](const ManifestEntry &a, const ManifestEntry &b) { return a.path < b.path; });
+    return vm;
+}
+
 } // namespace
 
 FolderManifest write_folder(const fs::path &dir, const FolderOptions &opt)
@@ -415,164 +604,18 @@ FolderManifest write_folder(const fs::path &dir, const FolderOptions &opt)
     manifest.job_id = make_job_id(opt.seed);
     manifest.password = opt.password;
 
-    // Version 1: a root, a few folders (some nested) and the files.
-    int64_t root = m.add_node(std::nullopt, "", true, 1);
-    m.add_row(dir_state(root, 1, version_start(1)));
-    std::vector<int64_t> folders{root};
-    int folder_count = std::max(1, opt.files / 6);
-    for (int i = 0; i < folder_count; ++i) {
-        int64_t parent = folders[rng.range(0, folders.size() - 1)];
-        std::string name = std::string(kNames[rng.range(0, std::size(kNames) - 1)]) + "-dir" + std::to_string(i);
-        int64_t id = m.add_node(parent, name, true, 1);
-        m.add_row(dir_state(id, 1, version_start(1) - 3600 * i));
-        folders.push_back(id);
-    }
-    std::vector<int64_t> files;
-    int serial = 0;
-    auto new_file = [&](int version) {
-        int64_t parent = folders[rng.range(0, folders.size() - 1)];
-        std::string name = std::string(kNames[rng.range(0, std::size(kNames) - 1)]) + "_" +
-                           std::to_string(serial++) + kExts[rng.range(0, std::size(kExts) - 1)];
-        int64_t id = m.add_node(parent, name, false, version);
-        m.add_row(file_state(id, version, rng, opt.max_file_size, opt.sizes));
-        files.push_back(id);
-    };
-    for (int i = 0; i < opt.files; ++i)
-        new_file(1);
-
-    // Later versions: changes, deletions, re-additions and new files.
-    std::set<int64_t> deleted;
-    for (int v = 2; v <= opt.versions; ++v) {
-        for (int64_t id : files) {
-            uint64_t roll = rng.range(0, 99);
-            if (deleted.count(id)) {
-                if (roll < 40) { // recorded again under the same path row
-                    m.add_row(file_state(id, v, rng, opt.max_file_size, opt.sizes));
-                    deleted.erase(id);
-                }
-            } else if (roll < 15) {
-                HistoryRow h = file_state(id, v, rng, opt.max_file_size, opt.sizes);
-                h.deleted = 1;
-                m.add_row(h);
-                deleted.insert(id);
-            } else if (roll < 40) {
-                m.add_row(file_state(id, v, rng, opt.max_file_size, opt.sizes));
-            }
-        }
-        if (v % 2 == 0) {
-            int64_t id = m.add_node(folders[rng.range(0, folders.size() - 1)], "added-v" + std::to_string(v), true, v);
-            m.add_row(dir_state(id, v, version_start(v)));
-            folders.push_back(id);
-        }
-        int extra = std::max(1, opt.files / 10);
-        for (int i = 0; i < extra; ++i)
-            new_file(v);
-    }
-
-    // Links: every seventh file state (chosen by row, not by the random
-    // sequence, so the rest of the folder stays the same).
-    if (opt.links)
-        for (auto &r : m.history)
-            if (!r.h.is_dir && !r.h.deleted && r.rowid % 7 == 3)
-                r.h.symlink_source = "../target-of-" + std::to_string(r.rowid);
-
-    // Content hook: every file state that holds data.
-    if (opt.content)
-        for (auto &r : m.history)
-            if (!r.h.is_dir && !r.h.deleted && r.h.symlink_source.empty())
-                opt.content(m.path_of(r.h.path_id), r.h, opt.seed * 1000003ULL + static_cast<uint64_t>(r.rowid));
-
-    // The catalogues: the last version goes to the differential one.
-    bool split = opt.differential && opt.versions >= 2;
-    const int last_full = split ? opt.versions - 1 : opt.versions;
-    {
-        Catalogue full(dir / full_name(opt.full_number), false, opt.indexes);
-        for (int v = 1; v <= last_full; ++v)
-            full.add_version(v, version_start(v), version_start(v) + 600, v);
-        std::vector<Row> replaced;
-        if (split) {
-            // The full catalogue was written while the last version ran: its
-            // row is unfinished there and finished in the differential one.
-            full.add_version(opt.versions, version_start(opt.versions), std::nullopt, opt.versions);
-        }
-        for (const auto &n : m.nodes)
-            if (n.created <= last_full)
-                full.add_path(n.pid, n.name, n.rowid);
-        bool stale_written = false;
-        for (const auto &r : m.history) {
-            if (r.h.version > last_full)
-                continue;
-            if (split && !stale_written && !r.h.is_dir && r.h.version == last_full) {
-                // A row the differential catalogue corrects (same row id).
-                HistoryRow stale = r.h;
-                stale.attr = make_attr(attr_size(r.h.attr) + 1, attr_mtime(r.h.attr) + 1, r.h.attr.size());
-                full.add_history(stale, r.rowid);
-                replaced.push_back(r);
-                stale_written = true;
-                continue;
-            }
-            full.add_history(r.h, r.rowid);
-        }
-        if (split) {
-            // Rows of an aborted run that the differential catalogue deletes.
-            const int64_t junk = 1'000'000'000LL + static_cast<int64_t>(opt.seed % 1000);
-            full.add_path(root, "~aborted.tmp", junk);
-            HistoryRow h = file_state(junk, opt.versions, rng, opt.max_file_size, opt.sizes);
-            h.path_id = junk;
-            full.add_history(h, junk);
-            full.add_history(h, junk + 1);
-            full.finish();
-
-            Catalogue diff(dir / diff_name(opt.full_number), true, opt.indexes);
-            diff.add_version(opt.versions, version_start(opt.versions), version_start(opt.versions) + 600,
-                             opt.versions);
-            for (const auto &n : m.nodes)
-                if (n.created > last_full)
-                    diff.add_path(n.pid, n.name, n.rowid);
-            for (const auto &r : replaced)
-                diff.add_history(r.h, r.rowid);
-            for (const auto &r : m.history)
-                if (r.h.version > last_full)
-                    diff.add_history(r.h, r.rowid);
-            diff.add_deleted("path", junk);
-            diff.add_deleted_text("history", std::to_string(junk));
-            diff.add_deleted("history", junk + 1);
-            diff.finish();
-        } else {
-            full.finish();
-        }
-    }
+    HistoryGrower grower(m, rng, opt);
+    const int64_t root = grower.first_version();
+    for (int v = 2; v <= opt.versions; ++v)
+        grower.later_version(v);
+    add_links_and_content(m, opt);
+    write_catalogues(dir, m, root, rng, opt);
 
     std::string signature = opt.password.empty() ? "" : make_signature(opt.password, manifest.job_id, opt.seed);
     write_job_info(dir, manifest.job_id, signature, opt.form);
 
-    // What each version holds: per path, the latest state at or before it.
-    for (int v = 1; v <= opt.versions; ++v) {
-        VersionManifest vm;
-        vm.version = v;
-        vm.timestamp = version_start(v);
-        std::map<int64_t, const HistoryRow *> latest;
-        for (const auto &r : m.history)
-            if (r.h.version <= v) {
-                auto it = latest.find(r.h.path_id);
-                if (it == latest.end() || it->second->version <= r.h.version)
-                    latest[r.h.path_id] = &r.h;
-            }
-        for (const auto &[id, h] : latest) {
-            if (id == root || h->deleted)
-                continue;
-            ManifestEntry e;
-            e.path = m.path_of(id);
-            e.is_dir = h->is_dir;
-            e.size = attr_size(h->attr);
-            e.mtime = attr_mtime(h->attr);
-            e.is_link = !h->symlink_source.empty();
-            vm.entries.push_back(e);
-        }
-        std::sort(vm.entries.begin(), vm.entries.end(),
-                  [](const ManifestEntry &a, const ManifestEntry &b) { return a.path < b.path; });
-        manifest.versions.push_back(std::move(vm));
-    }
+    for (int v = 1; v <= opt.versions; ++v)
+        manifest.versions.push_back(version_manifest(m, root, v));
     return manifest;
 }
 

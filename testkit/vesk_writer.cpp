@@ -58,6 +58,28 @@ std::vector<PlannedChunk> plan_chunks(const std::vector<uint8_t> &bytes, const D
     return chunks;
 }
 
+// The sparse part of a deduplicated file: zeros where chunks from vaults go,
+// the bytes of the holes, and after the `covered` bytes of chunks a tail that
+// lives there. Empty when nothing lives there.
+std::vector<uint8_t> sparse_image(const std::vector<PlannedChunk> &chunks, uint64_t covered,
+                                  const std::vector<uint8_t> &tail)
+{
+    std::vector<uint8_t> image;
+    uint64_t at = 0;
+    for (const PlannedChunk &c : chunks) {
+        if (c.hole) {
+            image.resize(at + c.plain.size(), 0);
+            std::copy(c.plain.begin(), c.plain.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        at += c.plain.size();
+    }
+    if (!tail.empty()) {
+        image.resize(covered, 0);
+        image.insert(image.end(), tail.begin(), tail.end());
+    }
+    return image;
+}
+
 } // namespace
 
 struct ContainerWriter::State {
@@ -210,21 +232,9 @@ int64_t ContainerWriter::add_dedup(int64_t parent, const std::string &name, cons
     e.size = static_cast<int64_t>(content.size());
     e.ranges = absent_ranges();
 
-    // The sparse part: zeros where chunks from vaults go, the bytes of the
-    // holes and of a tail that lives there.
-    std::vector<uint8_t> image;
-    uint64_t at = 0;
-    for (const PlannedChunk &c : chunks) {
-        if (c.hole) {
-            image.resize(at + c.plain.size(), 0);
-            std::copy(c.plain.begin(), c.plain.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-        }
-        at += c.plain.size();
-    }
-    if (layout.tail_in_sparse && !tail.empty()) {
-        image.resize(covered, 0);
-        image.insert(image.end(), tail.begin(), tail.end());
-    }
+    // The sparse part holds the holes' bytes, and the tail when it lives there.
+    const std::vector<uint8_t> image =
+        sparse_image(chunks, covered, layout.tail_in_sparse ? tail : std::vector<uint8_t>());
     const bool sparse = !image.empty();
     if (sparse) {
         fs::path piece = st.stage_file(".sparse");

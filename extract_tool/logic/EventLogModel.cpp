@@ -1,6 +1,6 @@
 #include "EventLogModel.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "OrvexExToolSettings.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 
 using Hcommon::Logger;
 

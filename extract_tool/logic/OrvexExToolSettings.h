@@ -3,7 +3,7 @@
 // application key (see Hcommon::Settings for the key rules).
 #pragma once
 
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "RemoveVeskFileThread.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "util/syscall.h"
 
 #include <QDebug>

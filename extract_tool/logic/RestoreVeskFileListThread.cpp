@@ -1,7 +1,7 @@
 #include "RestoreVeskFileListThread.h"
 
 #include "AppPaths.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "JobLogic.h"
 #include "VeskThreads.h"
 #include "archive.h"

@@ -1,6 +1,6 @@
 #include "UpdateNotification.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "OrvexExToolSettings.h"
 
 #include <QDebug>

@@ -16,7 +16,7 @@
 #include "ConflictPolicyConfirm.h"
 #include "EventLog.h"
 #include "ExtractionFlow.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "LicenseInfo.h"
 #include "MainWindow.h"
 #include "OrvexExToolSettings.h"
@@ -403,6 +403,49 @@ std::vector<Step> searchSteps(MainWindow *w, const QString &folder, const QStrin
     };
 }
 
+// Runs the steps in order: each acts once it is ready, after a pause that lets
+// the window paint what the step before changed. A step that is not ready
+// within 60 s counts as a failure and ends the run; so does the last step.
+void runSteps(std::vector<Step> &steps, MainWindow &window, VeskFileInfo *browser, int &failures)
+{
+    size_t next = 0;
+    int polls = 0;
+    bool acting = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (acting)
+            return;
+        if (next >= steps.size()) {
+            driver.stop();
+            window.quitWithoutAsking();
+            return;
+        }
+        if (++polls > 600) { // 60 s for one step
+            QWidget *modal = QApplication::activeModalWidget();
+            std::fprintf(stderr, "timed out waiting for: %s (page %s, busy %d, modal %s %s)\n", steps[next].what,
+                         window.pages()->currentWidget()->metaObject()->className(), int(browser->isBusy()),
+                         modal ? modal->metaObject()->className() : "none",
+                         modal ? qPrintable(modal->windowTitle()) : "");
+            ++failures;
+            driver.stop();
+            window.quitWithoutAsking();
+            return;
+        }
+        if (!steps[next].ready())
+            return;
+        polls = 0;
+        // Let the window paint what the step changed before the next step.
+        Step &s = steps[next++];
+        acting = true;
+        QTimer::singleShot(300, [&s, &acting] {
+            acting = false;
+            s.act();
+        });
+    });
+    driver.start(100);
+    QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -612,41 +655,6 @@ int main(int argc, char *argv[])
     if (const QString search = qEnvironmentVariable("ORVEX_SHOTS_SEARCH"); !search.isEmpty())
         steps = searchSteps(&window, qEnvironmentVariable("ORVEX_SHOTS_HISTORY"), search, shoot);
 
-    size_t next = 0;
-    int polls = 0;
-    bool acting = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (acting)
-            return;
-        if (next >= steps.size()) {
-            driver.stop();
-            window.quitWithoutAsking();
-            return;
-        }
-        if (++polls > 600) { // 60 s for one step
-            QWidget *modal = QApplication::activeModalWidget();
-            std::fprintf(stderr, "timed out waiting for: %s (page %s, busy %d, modal %s %s)\n", steps[next].what,
-                         window.pages()->currentWidget()->metaObject()->className(), int(browser->isBusy()),
-                         modal ? modal->metaObject()->className() : "none",
-                         modal ? qPrintable(modal->windowTitle()) : "");
-            ++failures;
-            driver.stop();
-            window.quitWithoutAsking();
-            return;
-        }
-        if (!steps[next].ready())
-            return;
-        polls = 0;
-        // Let the window paint what the step changed before the next step.
-        Step &s = steps[next++];
-        acting = true;
-        QTimer::singleShot(300, [&s, &acting] {
-            acting = false;
-            s.act();
-        });
-    });
-    driver.start(100);
-    app.exec();
+    runSteps(steps, window, browser, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 // over a large folder, and the selection summary from the statistics.
 #include "BrowserLogic.h"
 #include "CheckBoxHeader.h"
-#include "Hcommon/QUserListCtrlCheckBox.h"
+#include "widgets/QUserListCtrlCheckBox.h"
 #include "VeskFileInfo.h"
 #include "VeskOpener.h"
 #include "gui_test_support.h"

@@ -4,9 +4,9 @@
 // file that could not be opened.
 #include "AppPaths.h"
 #include "EventLog.h"
-#include "Hcommon/Logger.h"
-#include "Hcommon/PagingBar.h"
-#include "Hcommon/QListCtrlButton.h"
+#include "common/Logger.h"
+#include "widgets/PagingBar.h"
+#include "widgets/QListCtrlButton.h"
 #include "gui_test_support.h"
 #include "widget_test_support.h"
 

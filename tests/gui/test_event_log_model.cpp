@@ -1,7 +1,7 @@
 // The event log viewer's rules without widgets: reading lines, sorting by
 // each column in both directions, paging, and saving.
 #include "EventLogModel.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "gui_test_support.h"
 
 #include <QFile>

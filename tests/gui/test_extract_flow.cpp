@@ -5,7 +5,7 @@
 // task still extracts from it) and returns to the welcome page; a double-click on a file extracts it to the temporary
 // folder and opens it. The questions are answered by a scripted flow.
 #include "ExtractionFlow.h"
-#include "Hcommon/QUserListCtrlCheckBox.h"
+#include "widgets/QUserListCtrlCheckBox.h"
 #include "JobLogic.h"
 #include "MainWindow.h"
 #include "OrvexExToolSettings.h"

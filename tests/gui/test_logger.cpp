@@ -1,6 +1,6 @@
 // The event log writer: line format, level mask, the line bound, reading,
 // filtering and clearing.
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "gui_test_support.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // event log line, cancelling through the library's callback, and passwords
 // kept out of every message.
 #include "AppPaths.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "VerifyPassword.h"
 #include "VeskOpener.h"
 #include "VeskThreads.h"

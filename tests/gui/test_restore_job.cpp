@@ -5,7 +5,7 @@
 // open and opens again once released; damaged job files are skipped at
 // start-up; the 251st job is refused.
 #include "ConflictPolicyConfirm.h"
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 #include "JobLogic.h"
 #include "RestoreJob.h"
 #include "RestoreJobManager.h"

@@ -1,6 +1,6 @@
 // Settings: where a key is stored, typed values, removal, and the program's
 // settings with their defaults and language rules.
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 #include "OrvexExToolSettings.h"
 #include "gui_test_support.h"
 

@@ -1,7 +1,7 @@
 // The Region dialog (presets, the warning, what Apply stores), the update
 // dialog in its three forms, and the main window's part: asking for the
 // region at the first start and showing what a check found.
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 #include "MainWindow.h"
 #include "OrvexExToolSettings.h"
 #include "Region.h"

@@ -2,7 +2,7 @@
 // settings, the version rules, the catalogue, and whole checks against local
 // stand-ins of the service (every kind of answer, silence past the time-out,
 // TLS failures), scheduling with the automatic switch, and stopping.
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 #include "HttpClient.h"
 #include "OrvexExToolSettings.h"
 #include "ReleaseCatalogue.h"

@@ -1,4 +1,4 @@
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 
 #include <QDateTime>
 #include <QDebug>

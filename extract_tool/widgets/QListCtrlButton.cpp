@@ -1,4 +1,4 @@
-#include "Hcommon/QListCtrlButton.h"
+#include "widgets/QListCtrlButton.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "Hcommon/QUserListCtrlCheckBox.h"
+#include "widgets/QUserListCtrlCheckBox.h"
 
 #include <QHBoxLayout>
 

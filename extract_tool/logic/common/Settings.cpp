@@ -1,6 +1,6 @@
-#include "Hcommon/Settings.h"
+#include "common/Settings.h"
 
-#include "Hcommon/Logger.h"
+#include "common/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +68,48 @@ void logError(const char *format, const QString &a = QString(), const QString &b
     Logger *logger = Logger::instance();
     if (logger->levelMask() > 0 && (logger->levelMask() & Logger::Error))
         logger->log(Logger::Error, format, a.toUtf8().constData(), b.toUtf8().constData());
+}
+
+// The text a value of `regType` is stored as: base64 for binary, digits for
+// numbers, the text itself for strings. Logs and fails when the value does
+// not convert or the type is unknown.
+bool encodePayload(const Settings::Location &loc, const QVariant &value, int regType, QString *payload)
+{
+    switch (regType) {
+    case RegBinary:
+        if (!value.canConvert<QByteArray>()) {
+            logError("[Template] Settings::setValue (%s\\%s) can not convert to QByteArray", loc.subkey, loc.name);
+            return false;
+        }
+        *payload = QString::fromLatin1(value.toByteArray().toBase64());
+        break;
+    case RegDword:
+    case RegDwordBigEndian:
+    case RegQword: {
+        bool ok = false;
+        const qlonglong v = regType == RegQword ? value.toLongLong(&ok) : value.toInt(&ok);
+        if (!ok) {
+            logError("[Template] Settings::setValue (%s\\%s) can not convert to Int", loc.subkey, loc.name);
+            return false;
+        }
+        *payload = QString::number(v);
+        break;
+    }
+    case RegSz:
+    case RegExpandSz:
+    case RegMultiSz:
+        if (!value.canConvert<QString>()) {
+            logError("[Template] Settings::setValue (%s\\%s) can not convert to QString", loc.subkey, loc.name);
+            return false;
+        }
+        *payload = value.toString();
+        break;
+    default:
+        logError("[Template] Settings::setValue invalid keyValue(%s) || valueType(%s)", loc.hive,
+                 QString::number(regType));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -180,40 +222,8 @@ bool Settings::setValue(const QString &key, const QVariant &value, int regType)
         return false;
     }
     QString payload;
-    switch (regType) {
-    case RegBinary:
-        if (!value.canConvert<QByteArray>()) {
-            logError("[Template] Settings::setValue (%s\\%s) can not convert to QByteArray", loc.subkey, loc.name);
-            return false;
-        }
-        payload = QString::fromLatin1(value.toByteArray().toBase64());
-        break;
-    case RegDword:
-    case RegDwordBigEndian:
-    case RegQword: {
-        bool ok = false;
-        const qlonglong v = regType == RegQword ? value.toLongLong(&ok) : value.toInt(&ok);
-        if (!ok) {
-            logError("[Template] Settings::setValue (%s\\%s) can not convert to Int", loc.subkey, loc.name);
-            return false;
-        }
-        payload = QString::number(v);
-        break;
-    }
-    case RegSz:
-    case RegExpandSz:
-    case RegMultiSz:
-        if (!value.canConvert<QString>()) {
-            logError("[Template] Settings::setValue (%s\\%s) can not convert to QString", loc.subkey, loc.name);
-            return false;
-        }
-        payload = value.toString();
-        break;
-    default:
-        logError("[Template] Settings::setValue invalid keyValue(%s) || valueType(%s)", loc.hive,
-                 QString::number(regType));
+    if (!encodePayload(loc, value, regType, &payload))
         return false;
-    }
     auto store = open(loc);
     const QString k = settingsKey(loc);
 #ifdef Q_OS_WIN

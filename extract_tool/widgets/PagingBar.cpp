@@ -1,6 +1,6 @@
-#include "Hcommon/PagingBar.h"
+#include "widgets/PagingBar.h"
 
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "Hcommon/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QIcon>

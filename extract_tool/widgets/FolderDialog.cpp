@@ -1,4 +1,4 @@
-#include "Hcommon/FolderDialog.h"
+#include "widgets/FolderDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Hcommon/SyncPairDelegate.h"
+#include "widgets/SyncPairDelegate.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Hcommon/Retranslate.h"
+#include "widgets/Retranslate.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,10 +1,12 @@
-#include "commands.h"
+#include "subcommands.h"
 
 #include <vector>
 
-namespace orvex::cli {
+namespace orvex::cmdline {
 
 namespace {
+// A function-local list: command files register from their static
+// initialisers, whose order across files is unspecified.
 std::vector<Registrar> &registrars()
 {
     static std::vector<Registrar> list;
@@ -24,4 +26,4 @@ void register_commands(CLI::App &app, Action &action)
         r(app, action);
 }
 
-} // namespace orvex::cli
+} // namespace orvex::cmdline
