@@ -8,6 +8,7 @@
 #include "compressor.h"
 #include "descriptor_glue.h"
 #include "restore_internal.h"
+#include "util/syscall.h"
 
 #include <unistd.h>
 
@@ -29,18 +30,11 @@ int read_sparse(int sfd, uint8_t *dst, int64_t len, int64_t offset)
 {
     int64_t done = 0;
     if (sfd >= 0) {
-        while (done < len) {
-            ssize_t n = ::pread(sfd, dst + done, static_cast<size_t>(len - done), static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                int err = errno;
-                OLOG(OLOG_ERROR, "prestore: pread, %s", errtext(err));
-                return fail_errno(err);
-            }
-            if (n == 0)
-                break;
-            done += n;
+        done = do_pread_upto(sfd, dst, static_cast<size_t>(len), static_cast<uint64_t>(offset));
+        if (done < 0) {
+            int err = errno;
+            OLOG(OLOG_ERROR, "prestore: pread, %s", errtext(err));
+            return fail_errno(err);
         }
     }
     if (done < len)

@@ -20,7 +20,7 @@
 #include <vector>
 
 using orvex::MutexLock;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::StmtUse;
 using orvex::db::stmt_of;
 
@@ -377,7 +377,7 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
     file->num_stmts = DSC_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", file->path, std::strerror(errno));
         errno = EIO;
         return -1;
@@ -401,14 +401,14 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
         return 0; // a new, empty descriptor for a writer
 
     if (read_header(file) != 0) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: read_header_from_file, errno=%d", file->path, errno);
         release(file);
         return -1;
     }
     int64_t max = maxrid_locked(file);
     if (max < 0 && errno != ENODATA) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: get_mapdb_maxrid, errno=%d", file->path, errno);
         release(file);
         return -1;
@@ -429,7 +429,7 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
              static_cast<long long>(file->num_blobs));
         file->dirtymap = bitmap_create(static_cast<uint64_t>(file->num_blobs), BITMAP_SIMPLE);
         if (!file->dirtymap) {
-            ErrnoSaver keep;
+            ErrnoKeeper keep;
             OLOG(OLOG_ERROR, "%s: bitmap_create, number of bits=%lld, errno=%d", file->path,
                  static_cast<long long>(file->num_blobs), errno);
             release(file);
@@ -437,7 +437,7 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
         }
         OLOG(OLOG_DEBUG, "%s: dump descriptor to dirtymap", file->path);
         if (file->num_blobs > 0 && descriptor2dirtymap(file, file->dirtymap) != 0) {
-            ErrnoSaver keep;
+            ErrnoKeeper keep;
             OLOG(OLOG_ERROR, "%s: descriptor2dirtymap, errno=%d", file->path, errno);
             release(file);
             return -1;
@@ -540,7 +540,7 @@ int descriptor_commit(file_t *file)
     if (sqldb_begin_transaction(file->sdb) != 0)
         return db_fail(file, "begin transaction");
     if (update_filesize_locked(file, file->size) != 0) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sync filesize to descriptor, errno=%d", path_of(file), errno);
         sqldb_rollback_transaction(file->sdb);
         return -1;
@@ -548,7 +548,7 @@ int descriptor_commit(file_t *file)
     if (file->dirtymap && file->dirtymap->ptr) {
         for (uint64_t rid = 0; rid < file->dirtymap->num_bits; rid++) {
             if (read_bit(file->dirtymap, rid) == OCCUPIED_BIT && setdirty_locked(file, static_cast<int64_t>(rid)) != 0) {
-                ErrnoSaver keep;
+                ErrnoKeeper keep;
                 OLOG(OLOG_ERROR, "%s: sync dirtymap to descriptor, errno=%d", path_of(file), errno);
                 sqldb_rollback_transaction(file->sdb);
                 return -1;
@@ -839,7 +839,7 @@ int descriptor2dirtymap(file_t *descriptor, bitmap_t *bitmap) noexcept
             break;
         }
     }
-    ErrnoSaver keep;
+    ErrnoKeeper keep;
     sqlite3_finalize(stmt);
     return result;
 }
@@ -879,7 +879,7 @@ int descriptor_get_chunk_info(const char *path) noexcept
         result = -1;
     }
     std::fflush(stdout);
-    ErrnoSaver keep;
+    ErrnoKeeper keep;
     file_close(file);
     return result;
 }

@@ -133,20 +133,11 @@ ssize_t fd_read(file_t *file, void *ptr, size_t size, size_t nmemb) noexcept
     size_t total = 0;
     if (!check_transfer(file, ptr, size, nmemb, &total))
         return -1;
-    size_t got = 0;
-    auto *p = static_cast<uint8_t *>(ptr);
-    while (got < total) {
-        ssize_t n = ::read(file->fd, p + got, total - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: read %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
+    int64_t got = do_read_upto(file->fd, ptr, total);
+    if (got < 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: read %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
+        return -1;
     }
     return static_cast<ssize_t>(got);
 }
@@ -156,22 +147,12 @@ ssize_t fd_write(file_t *file, const void *ptr, size_t size, size_t nmemb) noexc
     size_t total = 0;
     if (!check_transfer(file, ptr, size, nmemb, &total))
         return -1;
-    size_t put = 0;
-    const auto *p = static_cast<const uint8_t *>(ptr);
-    while (put < total) {
-        ssize_t n = ::write(file->fd, p + put, total - put);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: write %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
-            return -1;
-        }
-        put += static_cast<size_t>(n);
+    if (do_write_full(file->fd, ptr, total) != 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: write %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
+        return -1;
     }
-    return static_cast<ssize_t>(put);
+    return static_cast<ssize_t>(total);
 }
 
 int64_t fd_seek(file_t *file, int64_t offset, int whence) noexcept
@@ -182,29 +163,6 @@ int64_t fd_seek(file_t *file, int64_t offset, int whence) noexcept
     }
     off_t pos = ::lseek(file->fd, static_cast<off_t>(offset), whence);
     return pos == static_cast<off_t>(-1) ? -1 : static_cast<int64_t>(pos);
-}
-
-int pread_full(int fd, void *buf, size_t len, uint64_t offset) noexcept
-{
-    if (offset > static_cast<uint64_t>(INT64_MAX) - len) {
-        errno = EOVERFLOW;
-        return -1;
-    }
-    auto *p = static_cast<uint8_t *>(buf);
-    size_t got = 0;
-    while (got < len) {
-        ssize_t n = ::pread(fd, p + got, len - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0) {
-            errno = EIO;
-            return -1;
-        }
-        got += static_cast<size_t>(n);
-    }
-    return 0;
 }
 
 } // namespace orvex::file

@@ -5,6 +5,7 @@
 #include "chunk.h"
 #include "common/format_internal.h"
 #include "file/file_internal.h"
+#include "util/syscall.h"
 #include "zlog.h"
 
 #include <cerrno>
@@ -74,7 +75,7 @@ uint32_t *read_u32s(const file_t *f, uint64_t offset, uint64_t count, const char
         errno = ENOMEM;
         return nullptr;
     }
-    if (pread_full(f->fd, out, static_cast<size_t>(bytes), offset) != 0) {
+    if (do_pread_full(f->fd, out, static_cast<size_t>(bytes), offset) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: read %s (read=%zd,expect=%zd), %s", f->path, what, static_cast<ssize_t>(0),
              static_cast<ssize_t>(bytes), strerror(errno));

@@ -58,7 +58,7 @@ int vesk_open(file_t *file, int os_flags, int file_flags, void *priv)
         return -1;
     }
     uint8_t raw[VESK_HDR_SIZE];
-    if (pread_full(fd.get(), raw, sizeof raw, 0) != 0) {
+    if (do_pread_full(fd.get(), raw, sizeof raw, 0) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "vesk.read, %s", strerror(errno));
         return -1;

@@ -6,6 +6,7 @@
 #include "common/format_internal.h"
 #include "ecc.h"
 #include "header/header_internal.h"
+#include "util/syscall.h"
 #include "vaultfile.h"
 #include "zlog.h"
 
@@ -53,18 +54,13 @@ bool read_at(int fd, uint64_t offset, uint8_t *buf, int len)
         OLOG(OLOG_ERROR, "seek to %llu", static_cast<unsigned long long>(offset));
         return false;
     }
-    int got = 0;
-    while (got < len) {
-        ssize_t n = ::read(fd, buf + got, static_cast<size_t>(len - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            int err = n < 0 ? errno : EIO;
-            OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got), strerror(err));
-            errno = err;
-            return false;
-        }
-        got += static_cast<int>(n);
+    int64_t got = do_read_upto(fd, buf, static_cast<size_t>(len));
+    if (got != len) {
+        int err = got < 0 ? errno : EIO;
+        OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got < 0 ? 0 : got),
+             strerror(err));
+        errno = err;
+        return false;
     }
     return true;
 }

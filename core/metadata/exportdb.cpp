@@ -18,7 +18,7 @@
 
 using orvex::MutexLock;
 using orvex::db::bind_text_or_null;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::stmt_of;
 using orvex::db::StmtUse;
 
@@ -325,19 +325,19 @@ int exportdb_open(file_t *file, int os_flags, int file_flags, void *)
     file->num_stmts = EXPORTDB_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", path_of(file), std::strerror(errno));
         return -1;
     }
     if (create_schema(file) != 0) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: create_tables, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;
     }
     file->stmts = sqldb_prepare_stmts(file->sdb, exportdb_cmds, EXPORTDB_MAX);
     if (!file->stmts) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_prepare_stmts, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;

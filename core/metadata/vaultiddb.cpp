@@ -6,7 +6,7 @@
 #include <cstring>
 
 using orvex::MutexLock;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::stmt_of;
 using orvex::db::StmtUse;
 
@@ -100,7 +100,7 @@ int viddb_open(file_t *file, int os_flags, int file_flags, void *)
     file->num_stmts = VIDDB_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", path_of(file), std::strerror(errno));
         return -1;
     }
@@ -119,7 +119,7 @@ int viddb_open(file_t *file, int os_flags, int file_flags, void *)
     }
     file->stmts = sqldb_prepare_stmts(file->sdb, viddb_cmds, VIDDB_MAX);
     if (!file->stmts) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_prepare_stmts, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;

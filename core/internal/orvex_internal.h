@@ -1,0 +1,137 @@
+// Internals shared by the libraries (core, restore engine, VESK): owners of
+// the handles they open and the errno helpers of their failure paths. One
+// copy, so a fix to how a handle is released reaches every library. Never
+// installed; each library puts this folder on its private include path.
+#pragma once
+
+#include "chunk.h"
+#include "file.h"
+#include "util/pending_file.h"
+#include "util/str.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <unistd.h>
+
+namespace orvex::internal {
+
+// ---- errno --------------------------------------------------------------
+
+// Keeps errno across a scope: clean-up on a failure path must not clobber
+// the error the caller is about to report.
+class ErrnoKeeper {
+public:
+    ErrnoKeeper() noexcept : saved_(errno) {}
+    ~ErrnoKeeper() { errno = saved_; }
+    ErrnoKeeper(const ErrnoKeeper &) = delete;
+    ErrnoKeeper &operator=(const ErrnoKeeper &) = delete;
+
+private:
+    int saved_;
+};
+
+// Sets errno and returns -1, for `return fail_errno(EINVAL);`.
+inline int fail_errno(int err) noexcept
+{
+    errno = err;
+    return -1;
+}
+
+// The system's text for errno without the thread-unsafe strerror buffer.
+inline const char *errtext(int err) noexcept
+{
+    static thread_local char buf[128];
+#if defined(_WIN32)
+    strerror_s(buf, sizeof buf, err);
+    return buf;
+#else
+    // GNU strerror_r may return a static string instead of filling buf.
+    auto r = strerror_r(err, buf, sizeof buf);
+    if constexpr (std::is_same_v<decltype(r), char *>)
+        return r;
+    else
+        return buf;
+#endif
+}
+
+// ---- owners -------------------------------------------------------------
+
+struct FreeDeleter {
+    void operator()(void *p) const noexcept { std::free(p); }
+};
+template <class T> using MallocPtr = std::unique_ptr<T, FreeDeleter>;
+using CharPtr = MallocPtr<char>;
+
+struct StrDeleter {
+    void operator()(str_t *s) const noexcept { str_put(s); }
+};
+using StrPtr = std::unique_ptr<str_t, StrDeleter>;
+
+// Closing an object on a failure path keeps the caller's errno.
+struct FileDeleter {
+    void operator()(file_t *f) const noexcept
+    {
+        ErrnoKeeper keep;
+        file_close(f);
+    }
+};
+using FilePtr = std::unique_ptr<file_t, FileDeleter>;
+
+struct ChunkHdrDeleter {
+    void operator()(chunk_hdr_t *h) const noexcept { chunk_hdr_destroy(h); }
+};
+using ChunkHdrPtr = std::unique_ptr<chunk_hdr_t, ChunkHdrDeleter>;
+
+// A pending destination that was not committed is dropped.
+struct PendingDeleter {
+    void operator()(pending_file_t *f) const noexcept { pending_file_discard(f); }
+};
+using PendingPtr = std::unique_ptr<pending_file_t, PendingDeleter>;
+
+// An owned file descriptor. Letting it go out of scope closes it and keeps
+// errno; close() closes now and reports the result (a late write error).
+class Fd {
+public:
+    Fd() noexcept = default;
+    explicit Fd(int fd) noexcept : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    Fd(Fd &&o) noexcept : fd_(o.release()) {}
+    Fd &operator=(Fd &&o) noexcept
+    {
+        if (this != &o) {
+            reset();
+            fd_ = o.release();
+        }
+        return *this;
+    }
+    int get() const noexcept { return fd_; }
+    explicit operator bool() const noexcept { return fd_ >= 0; }
+    int release() noexcept
+    {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    void reset() noexcept
+    {
+        ErrnoKeeper keep;
+        close();
+    }
+    // 0, or -1 with errno; the descriptor is released either way.
+    int close() noexcept
+    {
+        int rc = fd_ >= 0 ? ::close(fd_) : 0;
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace orvex::internal
