@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(_WIN32)
+#error "the Windows pending file (hidden name, then MoveFileEx) is not part of this build"
+#endif
+
 using orvex::util::keep_errno;
 using orvex::util::NativePath;
 
