@@ -249,8 +249,11 @@ int callback_restore_row(file_t *, sqlite3_stmt *stmt, void *datap) noexcept
     if (!w)
         return fail_errno(EINVAL);
     if (w->restore_lastchunk || !stmt || !sqlite3_stmt_busy(stmt)) {
-        if (w->restore_lastchunk && !w->wbucket.cnt)
+        // The search's closing call, after its last row.
+        if (!w->wbucket.cnt) {
+            w->restore_lastchunk = true;
             return 0;
+        }
         return finish_worker(w);
     }
     if (fail_flag(w->instance))

@@ -6,7 +6,6 @@
 #include "crypter.h"
 #include "hasher.h"
 #include "metadata/sqldb_internal.h"
-#include "restore-ctx.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -504,17 +503,15 @@ int descriptor_search(file_t *file, void *data)
         errno = EINVAL;
         return -1;
     }
-    auto *worker = static_cast<restore_worker_t *>(d->worker);
     StmtUse use(stmt);
     bool bound = true;
-    if (d->scheme == RESTORE_BY_FOFFSET && worker && d->cmd == DSC_RESTORE_BY_FOFFSET) {
-        OLOG(OLOG_DEBUG, "chunks: [%llu,%llu]", static_cast<unsigned long long>(worker->cstart),
-             static_cast<unsigned long long>(worker->cend));
-        bound = bind_hid_vid(stmt, worker->cstart, worker->cend) == 0;
-    } else if (d->scheme == RESTORE_BY_VID && d->cmd == DSC_RESTORE_BY_VID) {
-        int64_t hid = worker ? worker->hid : d->hid, vid = worker ? worker->vid : d->vid;
-        OLOG(OLOG_DEBUG, "(hid,vid)=(%d,%lld)", static_cast<int>(hid), static_cast<long long>(vid));
-        bound = bind_hid_vid(stmt, hid, vid) == 0;
+    if (d->cmd == DSC_RESTORE_BY_FOFFSET) {
+        OLOG(OLOG_DEBUG, "chunks: [%llu,%llu]", static_cast<unsigned long long>(d->lbound),
+             static_cast<unsigned long long>(d->ubound));
+        bound = bind_hid_vid(stmt, d->lbound, d->ubound) == 0;
+    } else if (d->cmd == DSC_RESTORE_BY_VID) {
+        OLOG(OLOG_DEBUG, "(hid,vid)=(%d,%lld)", d->hid, static_cast<long long>(d->vid));
+        bound = bind_hid_vid(stmt, d->hid, d->vid) == 0;
     } else if (sqlite3_bind_parameter_count(stmt) == 2) {
         bound = bind_hid_vid(stmt, d->lbound, d->ubound) == 0;
     }
@@ -525,8 +522,7 @@ int descriptor_search(file_t *file, void *data)
     }
     if (walk_rows(file, stmt, d->callback, d) != 0)
         return -1;
-    if (worker)
-        worker->restore_lastchunk = true;
+    // The closing call: the statement has run to its end.
     if (d->callback && d->callback(file, stmt, d) != 0) {
         errno = EINTR;
         return -1;

@@ -78,6 +78,7 @@ int vesk_open(file_t *file, int os_flags, int file_flags, void *priv)
     }
     file->hdr = hdr;
     file->fd = fd.release();
+    file->size = static_cast<uint64_t>(file->st.st_size); // the header is not a filehdr_t
     return 0;
 }
 
