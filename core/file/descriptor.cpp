@@ -880,27 +880,17 @@ int descriptor_get_chunk_info(const char *path) noexcept
     return result;
 }
 
+ORVEX_TABLE_BEGIN
 const struct file_operations descriptor_operations = {
     .open = descriptor_open,
     .close = descriptor_close,
     .insert = descriptor_insert,
     .count = descriptor_count,
-    .iter = nullptr,
-    ._delete = nullptr,
     .search = descriptor_search,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
     ._commit = descriptor_commit,
     .ftruncate64 = descriptor_ftruncate64,
-    .fallocate = nullptr,
-    .findmax = nullptr,
     .print_hdr = descriptor_print_hdr,
     .update_cksum = descriptor_update_cksum,
-    .iter_zero_refcount_vaults = nullptr,
     .iter_chunks = descriptor_iter_chunks,
     .iter_vaults = descriptor_iter_vaults,
     .get_mapdb_maxrid = descriptor_get_mapdb_maxrid,
@@ -911,11 +901,7 @@ const struct file_operations descriptor_operations = {
     .read_ranged_chunks = descriptor_read_ranged_chunks,
     .get_mapdb_filesize = descriptor_get_mapdb_filesize,
     .get_frag_ratio = descriptor_get_frag_ratio,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END
 
 } // extern "C"

@@ -316,40 +316,15 @@ extern "C" int marshal_chunk(const uint8_t *data, int data_len, uint8_t *codewor
     return 0;
 }
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations vaultfile_operations = {
     .open = vault_open,
     .close = vault_close,
-    .insert = nullptr,
-    .count = nullptr,
-    .iter = nullptr,
-    ._delete = nullptr,
-    .search = nullptr,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
     .read = fd_read,
     .seek = fd_seek,
     .write = fd_write,
     ._commit = vault_commit,
-    .ftruncate64 = nullptr,
     .fallocate = vault_fallocate,
-    .findmax = nullptr,
     .print_hdr = vault_print_hdr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -68,12 +68,23 @@ bool read_at(int fd, uint64_t offset, uint8_t *buf, int len)
 } // namespace
 
 extern "C" {
+ORVEX_TABLE_BEGIN
 const hdrops_t hdrops[FMT_MAX] = {
-    {"descriptor", 0, nullptr, nullptr},
-    {"vault", HEADER_SIZE, marshal_vault_any, unmarshal_vault_any},
-    {"memvault", HEADER_SIZE, marshal_vault_any, unmarshal_vault_any},
-    {"chunk", HEADER_SIZE, marshal_chunk_any, unmarshal_chunk_header_any},
+    {.name = "descriptor"}, // its header is a database row, not a framed header
+    {.name = "vault",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_vault_any,
+     .unmarshal_header = unmarshal_vault_any},
+    {.name = "memvault",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_vault_any,
+     .unmarshal_header = unmarshal_vault_any},
+    {.name = "chunk",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_chunk_any,
+     .unmarshal_header = unmarshal_chunk_header_any},
 };
+ORVEX_TABLE_END
 }
 
 namespace orvex::header {

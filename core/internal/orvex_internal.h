@@ -16,6 +16,16 @@
 #include <type_traits>
 #include <unistd.h>
 
+// Operations and method tables name only the slots a kind has (designated
+// initializers); the others are null by the language's rule. GCC warns about
+// such a table as if a member were forgotten, so a table is wrapped:
+//   ORVEX_TABLE_BEGIN
+//   const struct file_operations x_operations = {.open = x_open, ...};
+//   ORVEX_TABLE_END
+#define ORVEX_TABLE_BEGIN \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmissing-field-initializers\"")
+#define ORVEX_TABLE_END _Pragma("GCC diagnostic pop")
+
 namespace orvex::internal {
 
 // ---- errno --------------------------------------------------------------

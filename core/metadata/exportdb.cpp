@@ -672,40 +672,17 @@ int64_t exportdb_count(file_t *file, void *data)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations exportdb_operations = {
     .open = exportdb_open,
     .close = exportdb_close,
     .insert = exportdb_insert,
     .count = exportdb_count,
     .iter = exportdb_iter,
-    ._delete = nullptr,
     .search = exportdb_search,
     .update = exportdb_update,
     .query = exportdb_query,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
-    ._commit = nullptr,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
     .list = exportdb_list,
     .getpath = exportdb_getpath,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -287,6 +287,7 @@ int viddb_iter_zero_refcount_vaults(file_t *file, void *data)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations viddb_operations = {
     .open = viddb_open,
     .close = viddb_close,
@@ -295,32 +296,11 @@ extern "C" const struct file_operations viddb_operations = {
     .iter = viddb_iter,
     ._delete = viddb_delete,
     .search = viddb_search,
-    .update = nullptr,
     .query = viddb_query,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
     ._commit = viddb_commit,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
     .iter_zero_refcount_vaults = viddb_iter_zero_refcount_vaults,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
     .uprefcount = viddb_uprefcount,
     .downrefcount = viddb_downrefcount,
     .setino = viddb_setino,
 };
+ORVEX_TABLE_END
