@@ -399,12 +399,7 @@ int fetch_chunk(file_t *file, const uint8_t *buffer, uint64_t bufsize, chunkbase
     src.file = file;
     src.buf = buffer;
     src.bufsize = bufsize;
-    int rc;
-    try {
-        rc = fetch(src, e, do_ecc, cry, sig, dst, dst_capacity, out);
-    } catch (...) {
-        rc = fail_errno(ENOMEM);
-    }
+    int rc = c_edge(-1, [&] { return fetch(src, e, do_ecc, cry, sig, dst, dst_capacity, out); });
     ErrnoKeeper keep;
     trim_scratch();
     return rc;

@@ -177,11 +177,7 @@ int callback_read_chunk(file_t *descriptor, sqlite3_stmt *stmt, void *datap) noe
     auto *data = static_cast<descriptor_data_t *>(datap);
     if (!data->in || !data->out || !data->ctx || !data->instance || !data->user_data)
         return fail_errno(EINVAL);
-    try {
-        return read_row(data, stmt);
-    } catch (...) {
-        return fail_errno(ENOMEM);
-    }
+    return c_edge(-1, [&] { return read_row(data, stmt); });
 }
 
 int64_t readbuf_get_required_size(readin_t *in, uint32_t max_chunksize) noexcept

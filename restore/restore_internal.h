@@ -33,6 +33,13 @@ using orvex::internal::FilePtr;
 using orvex::internal::MallocPtr;
 using orvex::internal::StrPtr;
 
+// The restore engine's C edge: an exception escaping the engine (an
+// allocation failure) becomes `fail` with ENOMEM; errno is set last.
+template <class R, class F> R c_edge(R fail, F &&fn) noexcept
+{
+    return orvex::internal::c_edge(fail, fn, ENOMEM);
+}
+
 // Exactly `len` bytes at absolute `offset` of `file`: 0, or -1 with errno
 // (EIO for a short read). Uses a positional read on a plain descriptor so
 // that no shared position is involved.

@@ -56,23 +56,12 @@ using orvex::internal::PendingPtr;
 #define VESK_CORRUPT(...) (OLOG(OLOG_ERROR, __VA_ARGS__), ::orvex::internal::fail_errno(EIO))
 
 // Runs `fn` inside an exported call: an exception (an allocation failure)
-// becomes `on_error` with errno ENOMEM, and errno is set after every
-// destructor inside `fn` ran.
+// becomes `on_error` with errno ENOMEM and a log line, and errno is set
+// after every destructor inside `fn` ran.
 template <typename Fn, typename R>
 R c_edge(R on_error, Fn &&fn) noexcept
 {
-    int err = 0;
-    R result = on_error;
-    try {
-        result = fn();
-        err = errno;
-    } catch (...) {
-        OLOG(OLOG_ERROR, "out of memory");
-        err = ENOMEM;
-        result = on_error;
-    }
-    errno = err;
-    return result;
+    return orvex::internal::c_edge(on_error, fn, ENOMEM, "out of memory");
 }
 
 // ---- Byte ranges of the container ----------------------------------------

@@ -54,19 +54,8 @@ inline uint64_t get_be64(const uint8_t *p) noexcept
 
 // ---- errors -------------------------------------------------------------
 
-// Runs `body` at an extern "C" edge: no exception escapes, allocation
-// failure becomes ENOMEM, anything else EIO, and `fail` is returned.
-template <class R, class F> R c_edge(R fail, F &&body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-    } catch (...) {
-        errno = EIO;
-    }
-    return fail;
-}
+// The core's C edge: allocation failure ENOMEM, anything else EIO.
+using orvex::internal::c_edge;
 
 } // namespace orvex::fmt
 

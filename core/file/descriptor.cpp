@@ -461,12 +461,7 @@ int descriptor_insert(file_t *file, void *data)
     MutexLock lock(&file->mutex);
     switch (d->cmd) {
     case DSC_INSERT_MAPDB:
-        try {
-            return insert_mapdb(file, d);
-        } catch (const std::bad_alloc &) {
-            errno = ENOMEM;
-            return -1;
-        }
+        return orvex::internal::c_edge(-1, [&] { return insert_mapdb(file, d); });
     case DSC_INSERT_HEADER:
         return insert_header(file, d);
     default:

@@ -8,11 +8,13 @@
 #include "file.h"
 #include "util/pending_file.h"
 #include "util/str.h"
+#include "zlog.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <unistd.h>
 
@@ -65,6 +67,28 @@ inline const char *errtext(int err) noexcept
     else
         return buf;
 #endif
+}
+
+// The C edge: runs `fn`, and nothing escapes it. An allocation failure
+// becomes `fail` with ENOMEM, any other exception `fail` with `other_err`
+// (each library keeps the errno its interface documents); `log_line`, when
+// given, is logged for either. errno is set last, after every destructor
+// inside `fn` ran, so clean-up can never overwrite the error reported.
+template <class R, class F>
+R c_edge(R fail, F &&fn, int other_err = EIO, const char *log_line = nullptr) noexcept
+{
+    int err = ENOMEM;
+    try {
+        return fn(); // fn's locals are gone before its errno reaches the caller
+    } catch (const std::bad_alloc &) {
+        err = ENOMEM;
+    } catch (...) {
+        err = other_err;
+    }
+    if (log_line)
+        OLOG(OLOG_ERROR, "%s", log_line);
+    errno = err;
+    return fail;
 }
 
 // ---- owners -------------------------------------------------------------

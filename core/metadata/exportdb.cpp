@@ -186,17 +186,13 @@ int check_parent_links_inner(file_t *file, const char *table)
     return 0;
 }
 
-// No exception leaves a slot: allocation failures become ENOMEM.
+// No exception leaves a slot: allocation failures become ENOMEM (the
+// core's C edge).
 template <typename Fn>
 auto no_throw(Fn &&fn) -> decltype(fn())
 {
-    try {
-        return fn();
-    } catch (const std::bad_alloc &) {
-        OLOG(OLOG_ERROR, "out of memory");
-        errno = ENOMEM;
-        return static_cast<decltype(fn())>(-1);
-    }
+    using R = decltype(fn());
+    return orvex::internal::c_edge(static_cast<R>(-1), fn, EIO, "out of memory");
 }
 
 int check_parent_links(file_t *file, const char *table)
