@@ -32,6 +32,21 @@ template <class R, class F> R with_instance(void *p, R fail, F &&fn) noexcept
     return c_edge(fail, [&] { return fn(instance); });
 }
 
+// The caller's buffer of a single-chunk read: given and not empty. 0, or
+// -1 with EINVAL and a log line.
+int check_outbuf(const void *outbuf, uint32_t outbufsize)
+{
+    if (!outbuf) {
+        OLOG(OLOG_ERROR, "outbuf is null");
+        return fail_errno(EINVAL);
+    }
+    if (outbufsize == 0) {
+        OLOG(OLOG_ERROR, "outbufsize is 0");
+        return fail_errno(EINVAL);
+    }
+    return 0;
+}
+
 bool whole_file_order(int scheme)
 {
     return scheme == RESTORE_BY_FOFFSET || scheme == RESTORE_BY_VID;
@@ -579,14 +594,8 @@ int restore_get_config(void *p) noexcept
 int restore_read_chunk(void *p, const char *vault, uint32_t voffset, void *outbuf, uint32_t outbufsize) noexcept
 {
     return with_instance(p, -1, [&](instance_t *instance) -> int {
-        if (!outbuf) {
-            OLOG(OLOG_ERROR, "outbuf is null");
-            return fail_errno(EINVAL);
-        }
-        if (outbufsize == 0) {
-            OLOG(OLOG_ERROR, "outbufsize is 0");
-            return fail_errno(EINVAL);
-        }
+        if (check_outbuf(outbuf, outbufsize) != 0)
+            return -1;
         int rc = do_restore_chunk_from_vault(instance->ctx, instance->cry, vault, voffset, outbuf, outbufsize);
         return rc < 0 ? -1 : rc;
     });
@@ -596,14 +605,8 @@ int restore_read_chunk2(void *p, uint32_t hid, uint64_t vid, uint32_t voffset, v
                         uint32_t outbufsize) noexcept
 {
     return with_instance(p, -1, [&](instance_t *instance) -> int {
-        if (!outbuf) {
-            OLOG(OLOG_ERROR, "outbuf is null");
-            return fail_errno(EINVAL);
-        }
-        if (outbufsize == 0) {
-            OLOG(OLOG_ERROR, "outbufsize is 0");
-            return fail_errno(EINVAL);
-        }
+        if (check_outbuf(outbuf, outbufsize) != 0)
+            return -1;
         int rc = do_restore_chunk_from_vid(instance->ctx, instance->cry, instance->vaultdir_path, hid, vid, voffset,
                                            outbuf, outbufsize);
         return rc < 0 ? -1 : rc;
