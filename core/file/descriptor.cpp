@@ -99,8 +99,11 @@ int db_fail(file_t *file, const char *step)
     return -1;
 }
 
+// Closes what an open made; errno is kept, so a failed open reports the
+// step that failed.
 void release(file_t *file)
 {
+    ErrnoKeeper keep;
     sqldb_finalize_stmts(file->stmts, static_cast<int>(file->num_stmts));
     file->stmts = nullptr;
     if (file->sdb) {
@@ -358,21 +361,10 @@ int insert_header(file_t *file, const descriptor_data_t *d)
 
 // ---- slots ----
 
-int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
+// The database with its tables and one statement per command. 0, or -1
+// with EIO and nothing left open.
+int open_database(file_t *file, int os_flags, int file_flags)
 {
-    if (!file->path) {
-        OLOG(OLOG_ERROR, "path is null");
-        errno = EINVAL;
-        return -1;
-    }
-    bool existed = do_lstat(file->path, &file->st) == 0;
-    if (!existed) {
-        std::memset(&file->st, 0, sizeof(file->st));
-        if ((os_flags & OS_O_ACCMODE) == OS_O_RDONLY) {
-            OLOG(OLOG_ERROR, "%s: %s", file->path, std::strerror(errno));
-            return -1;
-        }
-    }
     file->num_stmts = DSC_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
@@ -396,6 +388,63 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
         errno = EIO;
         return -1;
     }
+    return 0;
+}
+
+// num_blobs: the largest row id + 1 (0 for an empty table). 0 or -1.
+int count_rows(file_t *file)
+{
+    int64_t max = maxrid_locked(file);
+    if (max < 0 && errno != ENODATA) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: get_mapdb_maxrid, errno=%d", file->path, errno);
+        return -1;
+    }
+    if (max > 0)
+        file->num_blobs = max + 1;
+    else
+        file->num_blobs = (max == 0 && errno == 0) ? 1 : 0;
+    OLOG(OLOG_DEBUG, "%s: number of chunks in mapdb=%lld", file->path, static_cast<long long>(file->num_blobs));
+    return 0;
+}
+
+// The dirty map: one bit per row, set for the rows marked dirty. 0 or -1.
+int load_dirtymap(file_t *file)
+{
+    OLOG(OLOG_DEBUG, "%s: create dirtymap, number of bits=%lld", file->path, static_cast<long long>(file->num_blobs));
+    file->dirtymap = bitmap_create(static_cast<uint64_t>(file->num_blobs), BITMAP_SIMPLE);
+    if (!file->dirtymap) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: bitmap_create, number of bits=%lld, errno=%d", file->path,
+             static_cast<long long>(file->num_blobs), errno);
+        return -1;
+    }
+    OLOG(OLOG_DEBUG, "%s: dump descriptor to dirtymap", file->path);
+    if (file->num_blobs > 0 && descriptor2dirtymap(file, file->dirtymap) != 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: descriptor2dirtymap, errno=%d", file->path, errno);
+        return -1;
+    }
+    return 0;
+}
+
+int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
+{
+    if (!file->path) {
+        OLOG(OLOG_ERROR, "path is null");
+        errno = EINVAL;
+        return -1;
+    }
+    bool existed = do_lstat(file->path, &file->st) == 0;
+    if (!existed) {
+        std::memset(&file->st, 0, sizeof(file->st));
+        if ((os_flags & OS_O_ACCMODE) == OS_O_RDONLY) {
+            OLOG(OLOG_ERROR, "%s: %s", file->path, std::strerror(errno));
+            return -1;
+        }
+    }
+    if (open_database(file, os_flags, file_flags) != 0)
+        return -1;
     if (!existed)
         return 0; // a new, empty descriptor for a writer
 
@@ -405,42 +454,19 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
         release(file);
         return -1;
     }
-    int64_t max = maxrid_locked(file);
-    if (max < 0 && errno != ENODATA) {
-        ErrnoKeeper keep;
-        OLOG(OLOG_ERROR, "%s: get_mapdb_maxrid, errno=%d", file->path, errno);
+    if (count_rows(file) != 0) {
         release(file);
         return -1;
     }
-    if (max > 0)
-        file->num_blobs = max + 1;
-    else
-        file->num_blobs = (max == 0 && errno == 0) ? 1 : 0;
-    OLOG(OLOG_DEBUG, "%s: number of chunks in mapdb=%lld", file->path, static_cast<long long>(file->num_blobs));
 
     if (create_indexes(file) != 0) {
         release(file);
         errno = EIO;
         return -1;
     }
-    if (file_flags & FILE_FLAG_DIRTYMAP) {
-        OLOG(OLOG_DEBUG, "%s: create dirtymap, number of bits=%lld", file->path,
-             static_cast<long long>(file->num_blobs));
-        file->dirtymap = bitmap_create(static_cast<uint64_t>(file->num_blobs), BITMAP_SIMPLE);
-        if (!file->dirtymap) {
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: bitmap_create, number of bits=%lld, errno=%d", file->path,
-                 static_cast<long long>(file->num_blobs), errno);
-            release(file);
-            return -1;
-        }
-        OLOG(OLOG_DEBUG, "%s: dump descriptor to dirtymap", file->path);
-        if (file->num_blobs > 0 && descriptor2dirtymap(file, file->dirtymap) != 0) {
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: descriptor2dirtymap, errno=%d", file->path, errno);
-            release(file);
-            return -1;
-        }
+    if ((file_flags & FILE_FLAG_DIRTYMAP) && load_dirtymap(file) != 0) {
+        release(file);
+        return -1;
     }
     return 0;
 }
