@@ -123,9 +123,11 @@ void undo_registration(instance_t *instance, bool created_output)
     instance->file_path = nullptr;
 }
 
-int register_file(instance_t *instance, const char *file_p, const char *descriptor_p)
+// Whether the instance can take this file now: an order that registers
+// files, the paths it needs, no file registered yet, workers started for a
+// whole-file order, and files that pass check_files. 0, or -1 with errno.
+int check_registration(instance_t *instance, const char *file_p, const char *descriptor_p)
 {
-    std::atomic_ref<int>(instance->fail).store(0);
     if (instance->scheme == RESTORE_BY_READCHUNK) {
         OLOG(OLOG_ERROR, "files are not registered in the read-chunk order");
         return fail_errno(EINVAL);
@@ -146,6 +148,24 @@ int register_file(instance_t *instance, const char *file_p, const char *descript
         OLOG(OLOG_ERROR, "check_files: %s", errtext(errno));
         return -1;
     }
+    return 0;
+}
+
+// The run's expectations and counters for the registered file.
+void start_counting(instance_t *instance, const filehdr_t *hdr)
+{
+    instance->expect_cksum = hdr->cksum;
+    counter_set_val(instance->counter, COUNTER_FILESIZE, hdr->filesize);
+    counter_set_val(instance->counter, COUNTER_RESTORE_FILESIZE, 0);
+    counter_set_val(instance->counter, COUNTER_TIME, 0);
+    counter_set_val(instance->counter, COUNTER_PROC_CHUNKS, 0);
+}
+
+int register_file(instance_t *instance, const char *file_p, const char *descriptor_p)
+{
+    std::atomic_ref<int>(instance->fail).store(0);
+    if (check_registration(instance, file_p, descriptor_p) != 0)
+        return -1;
     const bool partial = instance->scheme == RESTORE_BY_PARTIAL;
     const bool writes = !partial && !instance->check_integrity;
     const bool existed = writes && is_file_exist(file_p) == 1;
@@ -160,11 +180,7 @@ int register_file(instance_t *instance, const char *file_p, const char *descript
     }
     const bool created = writes && !existed;
     auto *hdr = static_cast<const filehdr_t *>(instance->descriptor->hdr);
-    instance->expect_cksum = hdr->cksum;
-    counter_set_val(instance->counter, COUNTER_FILESIZE, hdr->filesize);
-    counter_set_val(instance->counter, COUNTER_RESTORE_FILESIZE, 0);
-    counter_set_val(instance->counter, COUNTER_TIME, 0);
-    counter_set_val(instance->counter, COUNTER_PROC_CHUNKS, 0);
+    start_counting(instance, hdr);
     instance->max_chunksize = std::max(instance->max_chunksize, hdr->max_chunksize);
     if (instance->max_chunksize > COMPRESSOR_MAX_CHUNKSIZE) {
         OLOG(OLOG_ERROR, "%s: maximum chunk size %u is too large", descriptor_p, instance->max_chunksize);
