@@ -7,7 +7,14 @@
  *
  * Every slot but `search` holds the object's mutex while it uses a
  * statement; several restore workers call `search` concurrently only with
- * different commands. SQLite failures set errno EIO. */
+ * different commands. SQLite failures set errno EIO.
+ *
+ * `search` binds the record range lbound..ubound for DSC_RESTORE_BY_FOFFSET
+ * (and any other two-parameter command) and hid, vid for
+ * DSC_RESTORE_BY_VID, calls `callback` for each row, and after the last row
+ * calls it once more with the statement run to its end
+ * (sqlite3_stmt_busy() is false), so a caller can flush what it gathered.
+ * A callback's non-zero result stops the search with EINTR. */
 #ifndef ORVEX_DESCRIPTOR_H
 #define ORVEX_DESCRIPTOR_H
 
@@ -64,7 +71,7 @@ typedef struct descriptor_data {
     file_t *viddb;
     file_t *vaultdb;
     int scheme;   /* restore_scheme_t */
-    void *worker; /* restore_worker_t of the restore engine */
+    void *worker; /* the caller's own (a restore worker); never read here */
     int do_ecc;
     int64_t lbound;
     int64_t ubound;

@@ -126,7 +126,7 @@ typedef struct restore_worker {
     file_t *restore_vault;
     chunkbase_t restore_e;    /* last chunk copied into wbucket */
     bool restore_firsttime;   /* no vault opened yet */
-    bool restore_lastchunk;   /* set by the descriptor search after its last row */
+    bool restore_lastchunk;   /* the search's closing call has come (after its last row) */
     vault_cache_t *vault_cache; /* this worker's own cache of open vaults, owned */
 } restore_worker_t;
 

@@ -3,6 +3,7 @@
 #include "compressor.h"
 #include "header.h"
 #include "restore_internal.h"
+#include "util/syscall.h"
 #include "vaultfile.h"
 
 #include <sys/stat.h>
@@ -361,21 +362,8 @@ int read_at(file_t *file, void *buf, uint64_t len, uint64_t offset) noexcept
     if (offset > static_cast<uint64_t>(INT64_MAX) || len > static_cast<uint64_t>(INT64_MAX) - offset)
         return fail_errno(EOVERFLOW);
     auto *p = static_cast<uint8_t *>(buf);
-    if (file->fd >= 0) {
-        uint64_t done = 0;
-        while (done < len) {
-            ssize_t n = ::pread(file->fd, p + done, static_cast<size_t>(len - done),
-                                static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return -1;
-            if (n == 0)
-                return fail_errno(EIO);
-            done += static_cast<uint64_t>(n);
-        }
-        return 0;
-    }
+    if (file->fd >= 0)
+        return do_pread_full(file->fd, p, static_cast<size_t>(len), offset);
     if (!file->fops || !file->fops->seek || !file->fops->read)
         return fail_errno(EINVAL);
     if (file->fops->seek(file, static_cast<int64_t>(offset), SEEK_SET) < 0)
@@ -411,12 +399,7 @@ int fetch_chunk(file_t *file, const uint8_t *buffer, uint64_t bufsize, chunkbase
     src.file = file;
     src.buf = buffer;
     src.bufsize = bufsize;
-    int rc;
-    try {
-        rc = fetch(src, e, do_ecc, cry, sig, dst, dst_capacity, out);
-    } catch (...) {
-        rc = fail_errno(ENOMEM);
-    }
+    int rc = c_edge(-1, [&] { return fetch(src, e, do_ecc, cry, sig, dst, dst_capacity, out); });
     ErrnoKeeper keep;
     trim_scratch();
     return rc;

@@ -8,6 +8,7 @@
 #include "compressor.h"
 #include "descriptor_glue.h"
 #include "restore_internal.h"
+#include "util/syscall.h"
 
 #include <unistd.h>
 
@@ -29,22 +30,78 @@ int read_sparse(int sfd, uint8_t *dst, int64_t len, int64_t offset)
 {
     int64_t done = 0;
     if (sfd >= 0) {
-        while (done < len) {
-            ssize_t n = ::pread(sfd, dst + done, static_cast<size_t>(len - done), static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                int err = errno;
-                OLOG(OLOG_ERROR, "prestore: pread, %s", errtext(err));
-                return fail_errno(err);
-            }
-            if (n == 0)
-                break;
-            done += n;
+        done = do_pread_upto(sfd, dst, static_cast<size_t>(len), static_cast<uint64_t>(offset));
+        if (done < 0) {
+            int err = errno;
+            OLOG(OLOG_ERROR, "prestore: pread, %s", errtext(err));
+            return fail_errno(err);
         }
     }
     if (done < len)
         std::memset(dst + done, 0, static_cast<size_t>(len - done));
+    return 0;
+}
+
+// The columns of a DSC_READ_RANGED_CHUNKS row.
+struct ChunkRow {
+    int64_t rid, vid, hid, vos, fos, cks;
+};
+
+// Decodes the row's chunk from its vault (switching the context's open
+// vault when the row names another) and copies the piece [pstart,
+// pstart + len) of it to `dst`. 0 or -1 with errno.
+int read_vault_piece(descriptor_data_t *data, const ChunkRow &row, int64_t pstart, int64_t len, uint8_t *dst)
+{
+    auto *instance = static_cast<instance_t *>(data->instance);
+    auto *ctx = static_cast<restore_ctx_t *>(data->ctx);
+    const int64_t hid = row.hid, vid = row.vid, vos = row.vos, fos = row.fos, cks = row.cks;
+    OLOG(OLOG_DEBUG, "read non-dirty chunk: (hid, vid, voffset, foffset, chunksize)=(%d, %lld, %d, %lld, %d)",
+         static_cast<int>(hid), static_cast<long long>(vid), static_cast<int>(vos), static_cast<long long>(fos),
+         static_cast<int>(cks));
+    if (hid < 0 || vid < 0 || hid > UINT32_MAX) {
+        OLOG(OLOG_ERROR, "prestore: unexpected hid or vid, (hid,vid)=(%d,%lld)", static_cast<int>(hid),
+             static_cast<long long>(vid));
+        return fail_errno(EIO);
+    }
+    ctx->vault = open_next_vid(ctx, data->vaultdir, ctx->vault, static_cast<uint32_t>(ctx->now_hid),
+                               static_cast<uint64_t>(ctx->now_vid), static_cast<uint32_t>(hid),
+                               static_cast<uint64_t>(vid), ctx->firstvault != 0);
+    if (!ctx->vault) {
+        int err = errno;
+        OLOG(OLOG_ERROR, "%s: open_next_vault: %s", "read_partial_chunk", errtext(err));
+        ctx->firstvault = 1;
+        ctx->now_hid = ctx->now_vid = -1;
+        return fail_errno(err);
+    }
+    ctx->firstvault = 0;
+    ctx->now_hid = static_cast<int32_t>(hid);
+    ctx->now_vid = vid;
+    // The whole chunk is decoded (verified, decrypted, decompressed);
+    // a chunk wanted whole goes straight into the caller's buffer.
+    chunkbase_t e{};
+    e.hid = static_cast<int32_t>(hid);
+    e.vid = vid;
+    e.voffset = vos;
+    e.foffset = fos;
+    e.chunksize = static_cast<int32_t>(cks);
+    if (cks == 0)
+        return 0;
+    if (pstart == fos && len == cks) {
+        if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, dst,
+                        static_cast<uint64_t>(len), nullptr) != 0) {
+            OLOG(OLOG_ERROR, "%s: %s", "read_partial_chunk_from_vault", errtext(errno));
+            return -1;
+        }
+    } else {
+        uint8_t *whole = nullptr;
+        if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, nullptr, 0, &whole) !=
+            0) {
+            OLOG(OLOG_ERROR, "%s: %s", "read_partial_chunk_from_vault", errtext(errno));
+            return -1;
+        }
+        std::memcpy(dst, whole + (pstart - fos), static_cast<size_t>(len));
+        std::free(whole);
+    }
     return 0;
 }
 
@@ -53,14 +110,10 @@ int read_row(descriptor_data_t *data, sqlite3_stmt *stmt)
     auto *in = static_cast<readin_t *>(data->in);
     auto *out = static_cast<readout_t *>(data->out);
     auto *instance = static_cast<instance_t *>(data->instance);
-    auto *ctx = static_cast<restore_ctx_t *>(data->ctx);
     auto *st = static_cast<PartialState *>(data->user_data);
-    const int64_t rid = sqlite3_column_int64(stmt, 0);
-    const int64_t vid = sqlite3_column_int64(stmt, 1);
-    const int64_t hid = sqlite3_column_int64(stmt, 2);
-    const int64_t vos = sqlite3_column_int64(stmt, 3);
-    const int64_t fos = sqlite3_column_int64(stmt, 4);
-    const int64_t cks = sqlite3_column_int64(stmt, 5);
+    const ChunkRow row{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2),
+                       sqlite3_column_int64(stmt, 3), sqlite3_column_int64(stmt, 4), sqlite3_column_int64(stmt, 5)};
+    const int64_t rid = row.rid, vid = row.vid, vos = row.vos, fos = row.fos, cks = row.cks;
 
     if (static_cast<int64_t>(data->copied) >= in->size)
         return 0;
@@ -103,54 +156,8 @@ int read_row(descriptor_data_t *data, sqlite3_stmt *stmt)
         // buffer was cleared for the range).
         OLOG(OLOG_DEBUG, "chunk in no vault: (foffset, chunksize)=(%lld, %d)", static_cast<long long>(fos),
              static_cast<int>(cks));
-    } else {
-        OLOG(OLOG_DEBUG, "read non-dirty chunk: (hid, vid, voffset, foffset, chunksize)=(%d, %lld, %d, %lld, %d)",
-             static_cast<int>(hid), static_cast<long long>(vid), static_cast<int>(vos), static_cast<long long>(fos),
-             static_cast<int>(cks));
-        if (hid < 0 || vid < 0 || hid > UINT32_MAX) {
-            OLOG(OLOG_ERROR, "prestore: unexpected hid or vid, (hid,vid)=(%d,%lld)", static_cast<int>(hid),
-                 static_cast<long long>(vid));
-            return fail_errno(EIO);
-        }
-        ctx->vault = open_next_vid(ctx, data->vaultdir, ctx->vault, static_cast<uint32_t>(ctx->now_hid),
-                                   static_cast<uint64_t>(ctx->now_vid), static_cast<uint32_t>(hid),
-                                   static_cast<uint64_t>(vid), ctx->firstvault != 0);
-        if (!ctx->vault) {
-            int err = errno;
-            OLOG(OLOG_ERROR, "%s: open_next_vault: %s", "read_partial_chunk", errtext(err));
-            ctx->firstvault = 1;
-            ctx->now_hid = ctx->now_vid = -1;
-            return fail_errno(err);
-        }
-        ctx->firstvault = 0;
-        ctx->now_hid = static_cast<int32_t>(hid);
-        ctx->now_vid = vid;
-        // The whole chunk is decoded (verified, decrypted, decompressed);
-        // a chunk wanted whole goes straight into the caller's buffer.
-        chunkbase_t e{};
-        e.hid = static_cast<int32_t>(hid);
-        e.vid = vid;
-        e.voffset = vos;
-        e.foffset = fos;
-        e.chunksize = static_cast<int32_t>(cks);
-        if (cks == 0)
-            return 0;
-        if (pstart == fos && len == cks) {
-            if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, dst,
-                            static_cast<uint64_t>(len), nullptr) != 0) {
-                OLOG(OLOG_ERROR, "%s: %s", "read_partial_chunk_from_vault", errtext(errno));
-                return -1;
-            }
-        } else {
-            uint8_t *whole = nullptr;
-            if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, nullptr, 0, &whole) !=
-                0) {
-                OLOG(OLOG_ERROR, "%s: %s", "read_partial_chunk_from_vault", errtext(errno));
-                return -1;
-            }
-            std::memcpy(dst, whole + (pstart - fos), static_cast<size_t>(len));
-            std::free(whole);
-        }
+    } else if (read_vault_piece(data, row, pstart, len, dst) != 0) {
+        return -1;
     }
     data->copied = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(data->copied) + len, in->size));
     st->delivered = std::max(st->delivered, pos + len);
@@ -170,11 +177,7 @@ int callback_read_chunk(file_t *descriptor, sqlite3_stmt *stmt, void *datap) noe
     auto *data = static_cast<descriptor_data_t *>(datap);
     if (!data->in || !data->out || !data->ctx || !data->instance || !data->user_data)
         return fail_errno(EINVAL);
-    try {
-        return read_row(data, stmt);
-    } catch (...) {
-        return fail_errno(ENOMEM);
-    }
+    return c_edge(-1, [&] { return read_row(data, stmt); });
 }
 
 int64_t readbuf_get_required_size(readin_t *in, uint32_t max_chunksize) noexcept
@@ -191,45 +194,124 @@ int64_t readbuf_get_required_size(readin_t *in, uint32_t max_chunksize) noexcept
     return size;
 }
 
+} // extern "C"
+
+namespace {
+
+// A range order the instance can serve: a partial-order instance and a
+// range (and caller's buffer) that make sense. false with errno EINVAL.
+bool valid_range_order(const instance_t *instance, const readin_t *in, const readout_t *out)
+{
+    if (instance->scheme != RESTORE_BY_PARTIAL || !instance->descriptor || !instance->ctx) {
+        OLOG(OLOG_ERROR, "no file registered in the partial order");
+        errno = EINVAL;
+        return false;
+    }
+    if (in->offset < 0 || in->size < 0 || in->mapdb_filesize < 0 || (out && (!out->readbuf || out->readsize < 0))) {
+        OLOG(OLOG_ERROR, "unexpected range: offset=%lld,size=%lld", static_cast<long long>(in->offset),
+             static_cast<long long>(in->size));
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+// A result record with a buffer large enough for the range, for a caller
+// that brought none. 0, or -1 with ENOMEM.
+int make_output(readin_t *in, int64_t max_chunksize, MallocPtr<readout_t> &own_out, MallocPtr<uint8_t> &own_buf)
+{
+    own_out.reset(static_cast<readout_t *>(std::calloc(1, sizeof(readout_t))));
+    if (!own_out) {
+        OLOG(OLOG_ERROR, "calloc: %s", errtext(ENOMEM));
+        return fail_errno(ENOMEM);
+    }
+    int64_t need = readbuf_get_required_size(in, static_cast<uint32_t>(max_chunksize));
+    own_buf.reset(static_cast<uint8_t *>(std::malloc(static_cast<size_t>(std::max<int64_t>(need, 1)))));
+    if (!own_buf) {
+        OLOG(OLOG_ERROR, "readbuf_get: %s", errtext(ENOMEM));
+        return fail_errno(ENOMEM);
+    }
+    own_out->readbuf = own_buf.get();
+    own_out->readsize = need;
+    return 0;
+}
+
+// The rows of the chunk table between lbound and ubound (file offsets),
+// each delivering its piece of the range. 0, or -1 with errno.
+int read_table_rows(instance_t *instance, readin_t *in, readout_t *out, PartialState &st, int64_t lbound,
+                    int64_t ubound)
+{
+    descriptor_data_t data{};
+    data.cmd = DSC_READ_RANGED_CHUNKS;
+    data.lbound = lbound;
+    data.ubound = ubound;
+    data.callback = callback_read_chunk;
+    data.do_ecc = instance->do_ecc;
+    data.vaultdir = instance->vaultdir_path;
+    data.in = in;
+    data.out = out;
+    data.ctx = instance->ctx;
+    data.instance = instance;
+    data.user_data = &st;
+    errno = 0;
+    int64_t got = instance->descriptor->fops->read_ranged_chunks
+                      ? instance->descriptor->fops->read_ranged_chunks(instance->descriptor, &data)
+                      : -1;
+    if (got < 0) {
+        int err = errno ? errno : EIO;
+        OLOG(OLOG_ERROR, "%s: read chunks recorded in mapdb, %s",
+             instance->descriptor->path ? instance->descriptor->path : "", errtext(err));
+        return fail_errno(err);
+    }
+    OLOG(OLOG_DEBUG, "read %lldbytes from descriptor (vaults + sparse)", static_cast<long long>(data.copied));
+    return 0;
+}
+
+// What lies beyond the chunk table comes from the sparse file (unless the
+// caller only writes). 0, or -1 with errno.
+int read_past_table(instance_t *instance, readin_t *in, readout_t *out, PartialState &st)
+{
+    int64_t sparse_bytes = 0;
+    if (st.end > in->mapdb_filesize) {
+        const int64_t from = std::max(in->offset, in->mapdb_filesize);
+        const int64_t len = st.end - from;
+        if (in->do_write == 0) {
+            OLOG(OLOG_DEBUG, "sparse_readoffset=%jd,sparse_readsize=%zd", static_cast<intmax_t>(from),
+                 static_cast<ssize_t>(len));
+            if (read_sparse(in->sfd, out->readbuf + (from - in->offset), len, from) != 0) {
+                OLOG(OLOG_ERROR, "%s: read data from sparse file, %s",
+                     instance->descriptor->path ? instance->descriptor->path : "", errtext(errno));
+                return -1;
+            }
+        }
+        sparse_bytes = len;
+        st.delivered = st.end - in->offset;
+    }
+    OLOG(OLOG_DEBUG, "read %lld bytes from sparse", static_cast<long long>(sparse_bytes));
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
 readout_t *restore_from_descriptor_and_sparse(instance_t *instance, readin_t *in, readout_t *out) noexcept
 {
     if (!instance || !in) {
         errno = EINVAL;
         return nullptr;
     }
-    if (instance->scheme != RESTORE_BY_PARTIAL || !instance->descriptor || !instance->ctx) {
-        OLOG(OLOG_ERROR, "no file registered in the partial order");
-        errno = EINVAL;
+    if (!valid_range_order(instance, in, out))
         return nullptr;
-    }
-    if (in->offset < 0 || in->size < 0 || in->mapdb_filesize < 0 || (out && (!out->readbuf || out->readsize < 0))) {
-        OLOG(OLOG_ERROR, "unexpected range: offset=%lld,size=%lld", static_cast<long long>(in->offset),
-             static_cast<long long>(in->size));
-        errno = EINVAL;
-        return nullptr;
-    }
     auto *hdr = static_cast<const filehdr_t *>(instance->descriptor->hdr);
     const int64_t max_chunksize = std::max<uint32_t>(hdr ? hdr->max_chunksize : 0, instance->max_chunksize);
 
     MallocPtr<readout_t> own_out;
     MallocPtr<uint8_t> own_buf;
     if (!out) {
-        own_out.reset(static_cast<readout_t *>(std::calloc(1, sizeof(readout_t))));
-        if (!own_out) {
-            OLOG(OLOG_ERROR, "calloc: %s", errtext(ENOMEM));
-            errno = ENOMEM;
+        if (make_output(in, max_chunksize, own_out, own_buf) != 0)
             return nullptr;
-        }
-        int64_t need = readbuf_get_required_size(in, static_cast<uint32_t>(max_chunksize));
-        own_buf.reset(static_cast<uint8_t *>(std::malloc(static_cast<size_t>(std::max<int64_t>(need, 1)))));
-        if (!own_buf) {
-            OLOG(OLOG_ERROR, "readbuf_get: %s", errtext(ENOMEM));
-            errno = ENOMEM;
-            return nullptr;
-        }
         out = own_out.get();
-        out->readbuf = own_buf.get();
-        out->readsize = need;
     }
 
     PartialState st;
@@ -248,52 +330,12 @@ readout_t *restore_from_descriptor_and_sparse(instance_t *instance, readin_t *in
     if (st.end > in->offset)
         std::memset(out->readbuf, 0, static_cast<size_t>(st.end - in->offset));
 
-    if (ubound >= lbound) {
-        descriptor_data_t data{};
-        data.cmd = DSC_READ_RANGED_CHUNKS;
-        data.lbound = lbound;
-        data.ubound = ubound;
-        data.callback = callback_read_chunk;
-        data.do_ecc = instance->do_ecc;
-        data.vaultdir = instance->vaultdir_path;
-        data.in = in;
-        data.out = out;
-        data.ctx = instance->ctx;
-        data.instance = instance;
-        data.user_data = &st;
-        errno = 0;
-        int64_t got = instance->descriptor->fops->read_ranged_chunks
-                          ? instance->descriptor->fops->read_ranged_chunks(instance->descriptor, &data)
-                          : -1;
-        if (got < 0) {
-            int err = errno ? errno : EIO;
-            OLOG(OLOG_ERROR, "%s: read chunks recorded in mapdb, %s",
-                 instance->descriptor->path ? instance->descriptor->path : "", errtext(err));
-            errno = err;
-            return nullptr;
-        }
-        OLOG(OLOG_DEBUG, "read %lldbytes from descriptor (vaults + sparse)", static_cast<long long>(data.copied));
-    }
+    if (ubound >= lbound && read_table_rows(instance, in, out, st, lbound, ubound) != 0)
+        return nullptr;
     // Everything the chunk table covers is accounted for, holes included.
     st.delivered = std::max(st.delivered, std::min(st.end, std::max(in->mapdb_filesize, in->offset)) - in->offset);
-
-    int64_t sparse_bytes = 0;
-    if (st.end > in->mapdb_filesize) {
-        const int64_t from = std::max(in->offset, in->mapdb_filesize);
-        const int64_t len = st.end - from;
-        if (in->do_write == 0) {
-            OLOG(OLOG_DEBUG, "sparse_readoffset=%jd,sparse_readsize=%zd", static_cast<intmax_t>(from),
-                 static_cast<ssize_t>(len));
-            if (read_sparse(in->sfd, out->readbuf + (from - in->offset), len, from) != 0) {
-                OLOG(OLOG_ERROR, "%s: read data from sparse file, %s",
-                     instance->descriptor->path ? instance->descriptor->path : "", errtext(errno));
-                return nullptr;
-            }
-        }
-        sparse_bytes = len;
-        st.delivered = st.end - in->offset;
-    }
-    OLOG(OLOG_DEBUG, "read %lld bytes from sparse", static_cast<long long>(sparse_bytes));
+    if (read_past_table(instance, in, out, st) != 0)
+        return nullptr;
     out->readoffset = in->offset;
     out->readsize = st.delivered;
     own_buf.release();

@@ -4,6 +4,7 @@
 // offsets. A semaphore bounds the buckets waiting for the saver.
 #include "descriptor_glue.h"
 #include "restore_internal.h"
+#include "util/syscall.h"
 #include "compressor.h"
 
 #include <sys/stat.h>
@@ -32,19 +33,8 @@ Semaphore *sems(instance_t *instance)
 // Writes all of `len` bytes at `offset`; 0 or -1 with errno.
 int write_at(file_t *file, const uint8_t *buf, uint64_t len, uint64_t offset)
 {
-    if (file->fd >= 0) {
-        uint64_t done = 0;
-        while (done < len) {
-            ssize_t n = ::pwrite(file->fd, buf + done, static_cast<size_t>(len - done),
-                                 static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return fail_errno(n < 0 ? errno : EIO);
-            done += static_cast<uint64_t>(n);
-        }
-        return 0;
-    }
+    if (file->fd >= 0)
+        return do_pwrite_full(file->fd, buf, static_cast<size_t>(len), offset) != 0 ? fail_errno(errno) : 0;
     orvex::MutexLock lock(&file->mutex);
     if (file->fops->seek(file, static_cast<int64_t>(offset), SEEK_SET) < 0) {
         int err = errno ? errno : EIO;
@@ -259,8 +249,11 @@ int callback_restore_row(file_t *, sqlite3_stmt *stmt, void *datap) noexcept
     if (!w)
         return fail_errno(EINVAL);
     if (w->restore_lastchunk || !stmt || !sqlite3_stmt_busy(stmt)) {
-        if (w->restore_lastchunk && !w->wbucket.cnt)
+        // The search's closing call, after its last row.
+        if (!w->wbucket.cnt) {
+            w->restore_lastchunk = true;
             return 0;
+        }
         return finish_worker(w);
     }
     if (fail_flag(w->instance))

@@ -120,12 +120,8 @@ restore_ctx_t *restore_ctx_create(file_t *descriptor, const char *tempdir, int s
     ctx->short_vaultpath = short_vaultpath;
     if (scheme == RESTORE_BY_PARTIAL)
         return ctx;
-    try {
-        if (fill_vaultlist(ctx, descriptor) != 0)
-            return fail(errno);
-    } catch (...) {
-        return fail(ENOMEM);
-    }
+    if (c_edge(-1, [&] { return fill_vaultlist(ctx, descriptor); }) != 0)
+        return fail(errno);
     return ctx;
 }
 

@@ -19,12 +19,33 @@ instance_t *as_instance(void *p)
     return static_cast<instance_t *>(p);
 }
 
-#define REQUIRE_INSTANCE(p, result)                                                                                 \
-    instance_t *instance = as_instance(p);                                                                          \
-    if (!instance) {                                                                                                \
-        errno = EINVAL;                                                                                             \
-        return result;                                                                                              \
+// The C edge of every exported call on an instance: a NULL handle fails
+// with EINVAL before anything runs; then `fn` runs on the instance through
+// c_edge, so nothing thrown escapes and errno is set last.
+template <class R, class F> R with_instance(void *p, R fail, F &&fn) noexcept
+{
+    instance_t *instance = as_instance(p);
+    if (!instance) {
+        errno = EINVAL;
+        return fail;
     }
+    return c_edge(fail, [&] { return fn(instance); });
+}
+
+// The caller's buffer of a single-chunk read: given and not empty. 0, or
+// -1 with EINVAL and a log line.
+int check_outbuf(const void *outbuf, uint32_t outbufsize)
+{
+    if (!outbuf) {
+        OLOG(OLOG_ERROR, "outbuf is null");
+        return fail_errno(EINVAL);
+    }
+    if (outbufsize == 0) {
+        OLOG(OLOG_ERROR, "outbufsize is 0");
+        return fail_errno(EINVAL);
+    }
+    return 0;
+}
 
 bool whole_file_order(int scheme)
 {
@@ -102,9 +123,11 @@ void undo_registration(instance_t *instance, bool created_output)
     instance->file_path = nullptr;
 }
 
-int register_file(instance_t *instance, const char *file_p, const char *descriptor_p)
+// Whether the instance can take this file now: an order that registers
+// files, the paths it needs, no file registered yet, workers started for a
+// whole-file order, and files that pass check_files. 0, or -1 with errno.
+int check_registration(instance_t *instance, const char *file_p, const char *descriptor_p)
 {
-    std::atomic_ref<int>(instance->fail).store(0);
     if (instance->scheme == RESTORE_BY_READCHUNK) {
         OLOG(OLOG_ERROR, "files are not registered in the read-chunk order");
         return fail_errno(EINVAL);
@@ -125,6 +148,24 @@ int register_file(instance_t *instance, const char *file_p, const char *descript
         OLOG(OLOG_ERROR, "check_files: %s", errtext(errno));
         return -1;
     }
+    return 0;
+}
+
+// The run's expectations and counters for the registered file.
+void start_counting(instance_t *instance, const filehdr_t *hdr)
+{
+    instance->expect_cksum = hdr->cksum;
+    counter_set_val(instance->counter, COUNTER_FILESIZE, hdr->filesize);
+    counter_set_val(instance->counter, COUNTER_RESTORE_FILESIZE, 0);
+    counter_set_val(instance->counter, COUNTER_TIME, 0);
+    counter_set_val(instance->counter, COUNTER_PROC_CHUNKS, 0);
+}
+
+int register_file(instance_t *instance, const char *file_p, const char *descriptor_p)
+{
+    std::atomic_ref<int>(instance->fail).store(0);
+    if (check_registration(instance, file_p, descriptor_p) != 0)
+        return -1;
     const bool partial = instance->scheme == RESTORE_BY_PARTIAL;
     const bool writes = !partial && !instance->check_integrity;
     const bool existed = writes && is_file_exist(file_p) == 1;
@@ -139,11 +180,7 @@ int register_file(instance_t *instance, const char *file_p, const char *descript
     }
     const bool created = writes && !existed;
     auto *hdr = static_cast<const filehdr_t *>(instance->descriptor->hdr);
-    instance->expect_cksum = hdr->cksum;
-    counter_set_val(instance->counter, COUNTER_FILESIZE, hdr->filesize);
-    counter_set_val(instance->counter, COUNTER_RESTORE_FILESIZE, 0);
-    counter_set_val(instance->counter, COUNTER_TIME, 0);
-    counter_set_val(instance->counter, COUNTER_PROC_CHUNKS, 0);
+    start_counting(instance, hdr);
     instance->max_chunksize = std::max(instance->max_chunksize, hdr->max_chunksize);
     if (instance->max_chunksize > COMPRESSOR_MAX_CHUNKSIZE) {
         OLOG(OLOG_ERROR, "%s: maximum chunk size %u is too large", descriptor_p, instance->max_chunksize);
@@ -311,25 +348,22 @@ void *restore_create_instance(void) noexcept
 
 int restore_start_instance(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    return start(instance);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        return start(instance);
+    });
 }
 
 int restore_register_file(void *p, const char *file_p, const char *descriptor_p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    try {
-        return register_file(instance, file_p, descriptor_p);
-    } catch (...) {
-        return fail_errno(ENOMEM);
-    }
+    return with_instance(p, -1, [&](instance_t *instance) { return register_file(instance, file_p, descriptor_p); });
 }
 
 int restore_register_file2(void *p, const char *file_p, const char *descriptor_p, int overwrite) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    instance->overwrite = overwrite;
-    return restore_register_file(p, file_p, descriptor_p);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        instance->overwrite = overwrite;
+        return restore_register_file(p, file_p, descriptor_p);
+    });
 }
 
 int restore_run_instance(void *p) noexcept
@@ -349,8 +383,9 @@ int restore_run_instance(void *p) noexcept
 
 int restore_unregister_file(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    return unregister(instance);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        return unregister(instance);
+    });
 }
 
 void restore_destroy_instance(void *p) noexcept
@@ -407,136 +442,148 @@ void *restore_open_file(const char *descriptor, const char *vaultdir, const char
 
 int restore_close_file(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    int rc = 0;
-    if (restore_unregister_file(instance) != 0) {
-        OLOG(OLOG_ERROR, "restore_unregister_file: %s", errtext(errno));
-        rc = -1;
-    }
-    int err = errno;
-    restore_destroy_instance(instance);
-    errno = err;
-    return rc;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        int rc = 0;
+        if (restore_unregister_file(instance) != 0) {
+            OLOG(OLOG_ERROR, "restore_unregister_file: %s", errtext(errno));
+            rc = -1;
+        }
+        int err = errno;
+        restore_destroy_instance(instance);
+        errno = err;
+        return rc;
+    });
 }
 
 int restore_set_path(void *p, const char *path, const int which) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (which != RESTORE_PATH_VAULTDIR && which != RESTORE_PATH_TEMPDIR) {
-        OLOG(OLOG_ERROR, "no such type: %d", which);
-        return fail_errno(EINVAL);
-    }
-    if (!path)
-        return fail_errno(EINVAL);
-    if (do_access(path, F_OK) != 0) {
-        int err = errno;
-        OLOG(OLOG_ERROR, "%s: %s", path, errtext(err));
-        return fail_errno(err);
-    }
-    char **slot = which == RESTORE_PATH_VAULTDIR ? &instance->vaultdir_path : &instance->tempdir_path;
-    return assign_string(slot, path);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (which != RESTORE_PATH_VAULTDIR && which != RESTORE_PATH_TEMPDIR) {
+            OLOG(OLOG_ERROR, "no such type: %d", which);
+            return fail_errno(EINVAL);
+        }
+        if (!path)
+            return fail_errno(EINVAL);
+        if (do_access(path, F_OK) != 0) {
+            int err = errno;
+            OLOG(OLOG_ERROR, "%s: %s", path, errtext(err));
+            return fail_errno(err);
+        }
+        char **slot = which == RESTORE_PATH_VAULTDIR ? &instance->vaultdir_path : &instance->tempdir_path;
+        return assign_string(slot, path);
+    });
 }
 
 int restore_set_decrypter(void *p, const char *algo, const void *key, int key_len) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    return crypter_set(instance->cry, algo, key, key_len, false);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        return crypter_set(instance->cry, algo, key, key_len, false);
+    });
 }
 
 int restore_set_decrypter_v2(void *p, const char *algo, const void *key, int key_len, bool disable_isal) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    return crypter_set(instance->cry, algo, key, key_len, disable_isal);
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        return crypter_set(instance->cry, algo, key, key_len, disable_isal);
+    });
 }
 
 int restore_set_sort_method(void *p, const char *method) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (!method) {
-        OLOG(OLOG_WARN, "sort-method is not assigned");
-        return 0;
-    }
-    for (int i = 0; i < RESTORE_BY_MAX; i++)
-        if (std::strcmp(method, scheme2str[i]) == 0) {
-            instance->scheme = i;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (!method) {
+            OLOG(OLOG_WARN, "sort-method is not assigned");
             return 0;
         }
-    OLOG(OLOG_ERROR, "no such sort-method: %s", method);
-    return fail_errno(EINVAL);
+        for (int i = 0; i < RESTORE_BY_MAX; i++)
+            if (std::strcmp(method, scheme2str[i]) == 0) {
+                instance->scheme = i;
+                return 0;
+            }
+        OLOG(OLOG_ERROR, "no such sort-method: %s", method);
+        return fail_errno(EINVAL);
+    });
 }
 
 int restore_get_sort_method(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    return instance->scheme;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        return instance->scheme;
+    });
 }
 
 int restore_set_num_threads(void *p, uint32_t n) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (n == 0) {
-        OLOG(OLOG_ERROR, "Number of threads cannot be 0.");
-        return fail_errno(EINVAL);
-    }
-    if (n > 1024) {
-        OLOG(OLOG_ERROR, "Number of threads %u is too large.", n);
-        return fail_errno(EINVAL);
-    }
-    if (instance->workers) {
-        OLOG(OLOG_ERROR, "the number of threads is fixed once the instance has started");
-        return fail_errno(EBUSY);
-    }
-    instance->num_threads = static_cast<int>(n);
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (n == 0) {
+            OLOG(OLOG_ERROR, "Number of threads cannot be 0.");
+            return fail_errno(EINVAL);
+        }
+        if (n > 1024) {
+            OLOG(OLOG_ERROR, "Number of threads %u is too large.", n);
+            return fail_errno(EINVAL);
+        }
+        if (instance->workers) {
+            OLOG(OLOG_ERROR, "the number of threads is fixed once the instance has started");
+            return fail_errno(EBUSY);
+        }
+        instance->num_threads = static_cast<int>(n);
+        return 0;
+    });
 }
 
 int restore_set_max_vault_size(void *p, uint32_t max_vaultsize) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    uint64_t size = max_vaultsize == 0 ? RESTORE_DEFAULT_VAULTSIZE_BUCKET : 2ull * max_vaultsize;
-    if (size > INT32_MAX) {
-        OLOG(OLOG_ERROR, "bucket size %llu is too large", static_cast<unsigned long long>(size));
-        return fail_errno(EINVAL);
-    }
-    instance->max_bucketsize = static_cast<uint32_t>(size);
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        uint64_t size = max_vaultsize == 0 ? RESTORE_DEFAULT_VAULTSIZE_BUCKET : 2ull * max_vaultsize;
+        if (size > INT32_MAX) {
+            OLOG(OLOG_ERROR, "bucket size %llu is too large", static_cast<unsigned long long>(size));
+            return fail_errno(EINVAL);
+        }
+        instance->max_bucketsize = static_cast<uint32_t>(size);
+        return 0;
+    });
 }
 
 int restore_set_ecc(void *p, uint8_t option) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (option > 1) {
-        OLOG(OLOG_ERROR, "no such option: %u", option);
-        return fail_errno(EINVAL);
-    }
-    instance->do_ecc = option;
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (option > 1) {
+            OLOG(OLOG_ERROR, "no such option: %u", option);
+            return fail_errno(EINVAL);
+        }
+        instance->do_ecc = option;
+        return 0;
+    });
 }
 
 int restore_set_dedupfs(void *p, bool enable) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    instance->short_vaultpath = enable;
-    if (instance->ctx)
-        instance->ctx->short_vaultpath = enable;
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        instance->short_vaultpath = enable;
+        if (instance->ctx)
+            instance->ctx->short_vaultpath = enable;
+        return 0;
+    });
 }
 
 int restore_set_check_integrity(void *p, bool enable) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    instance->check_integrity = enable ? 1 : 0;
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        instance->check_integrity = enable ? 1 : 0;
+        return 0;
+    });
 }
 
 int restore_add_hid_vid(void *p, uint32_t hid, uint64_t vid) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (vlist_add_hid_and_vid(&instance->vlist, hid, vid) != 0) {
-        OLOG(OLOG_ERROR, "vlist_add_hid_and_vid failed");
-        return -1;
-    }
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (vlist_add_hid_and_vid(&instance->vlist, hid, vid) != 0) {
+            OLOG(OLOG_ERROR, "vlist_add_hid_and_vid failed");
+            return -1;
+        }
+        return 0;
+    });
 }
 
 int restore_add_vid(void *p, uint64_t vid) noexcept
@@ -546,61 +593,53 @@ int restore_add_vid(void *p, uint64_t vid) noexcept
 
 int restore_get_config(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    const char *decryption = instance->cry && instance->cry->algo != CRYPTION_NONE && instance->cry->name
-                                 ? instance->cry->name
-                                 : "not assigned";
-    OLOG(OLOG_INFO,
-         "[Config] restore\n              vault-dir : %s\n              temp-dir  : %s\n      number of threads : "
-         "%u\n  optimized bucket size : %u MB\n             decryption : %s\n",
-         instance->vaultdir_path ? instance->vaultdir_path : "(null)",
-         instance->tempdir_path ? instance->tempdir_path : "(null)", static_cast<unsigned>(instance->num_threads),
-         instance->max_bucketsize >> 20, decryption);
-    return 0;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        const char *decryption = instance->cry && instance->cry->algo != CRYPTION_NONE && instance->cry->name
+                                     ? instance->cry->name
+                                     : "not assigned";
+        OLOG(OLOG_INFO,
+             "[Config] restore\n              vault-dir : %s\n              temp-dir  : %s\n      number of threads : "
+             "%u\n  optimized bucket size : %u MB\n             decryption : %s\n",
+             instance->vaultdir_path ? instance->vaultdir_path : "(null)",
+             instance->tempdir_path ? instance->tempdir_path : "(null)", static_cast<unsigned>(instance->num_threads),
+             instance->max_bucketsize >> 20, decryption);
+        return 0;
+    });
 }
 
 int restore_read_chunk(void *p, const char *vault, uint32_t voffset, void *outbuf, uint32_t outbufsize) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (!outbuf) {
-        OLOG(OLOG_ERROR, "outbuf is null");
-        return fail_errno(EINVAL);
-    }
-    if (outbufsize == 0) {
-        OLOG(OLOG_ERROR, "outbufsize is 0");
-        return fail_errno(EINVAL);
-    }
-    int rc = do_restore_chunk_from_vault(instance->ctx, instance->cry, vault, voffset, outbuf, outbufsize);
-    return rc < 0 ? -1 : rc;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (check_outbuf(outbuf, outbufsize) != 0)
+            return -1;
+        int rc = do_restore_chunk_from_vault(instance->ctx, instance->cry, vault, voffset, outbuf, outbufsize);
+        return rc < 0 ? -1 : rc;
+    });
 }
 
 int restore_read_chunk2(void *p, uint32_t hid, uint64_t vid, uint32_t voffset, void *outbuf,
                         uint32_t outbufsize) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (!outbuf) {
-        OLOG(OLOG_ERROR, "outbuf is null");
-        return fail_errno(EINVAL);
-    }
-    if (outbufsize == 0) {
-        OLOG(OLOG_ERROR, "outbufsize is 0");
-        return fail_errno(EINVAL);
-    }
-    int rc = do_restore_chunk_from_vid(instance->ctx, instance->cry, instance->vaultdir_path, hid, vid, voffset,
-                                       outbuf, outbufsize);
-    return rc < 0 ? -1 : rc;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (check_outbuf(outbuf, outbufsize) != 0)
+            return -1;
+        int rc = do_restore_chunk_from_vid(instance->ctx, instance->cry, instance->vaultdir_path, hid, vid, voffset,
+                                           outbuf, outbufsize);
+        return rc < 0 ? -1 : rc;
+    });
 }
 
 int restore_read_chunk_from_buffer(void *p, void *inbuf, uint32_t inbufsize, void *outbuf,
                                    uint32_t outbufsize) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    if (!inbuf || !outbuf) {
-        OLOG(OLOG_ERROR, "inbuf or outbuf is null");
-        return fail_errno(EINVAL);
-    }
-    int rc = do_restore_chunk_from_buffer(instance->ctx, instance->cry, inbuf, inbufsize, outbuf, outbufsize);
-    return rc < 0 ? -1 : rc;
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        if (!inbuf || !outbuf) {
+            OLOG(OLOG_ERROR, "inbuf or outbuf is null");
+            return fail_errno(EINVAL);
+        }
+        int rc = do_restore_chunk_from_buffer(instance->ctx, instance->cry, inbuf, inbufsize, outbuf, outbufsize);
+        return rc < 0 ? -1 : rc;
+    });
 }
 
 readout_t *restore_read(void *, readin_t *, readout_t *) noexcept
@@ -610,12 +649,13 @@ readout_t *restore_read(void *, readin_t *, readout_t *) noexcept
 
 int restore_get_progress(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, -1)
-    uint64_t total = counter_get_val(instance->counter, COUNTER_FILESIZE);
-    uint64_t done = counter_get_val(instance->counter, COUNTER_RESTORE_FILESIZE);
-    if (done == 0 || total == 0)
-        return 0;
-    return static_cast<int>(std::min<uint64_t>(done * 100 / total, 100));
+    return with_instance(p, -1, [&](instance_t *instance) -> int {
+        uint64_t total = counter_get_val(instance->counter, COUNTER_FILESIZE);
+        uint64_t done = counter_get_val(instance->counter, COUNTER_RESTORE_FILESIZE);
+        if (done == 0 || total == 0)
+            return 0;
+        return static_cast<int>(std::min<uint64_t>(done * 100 / total, 100));
+    });
 }
 
 uint64_t restore_get_stats(void *p, int which) noexcept
@@ -635,27 +675,28 @@ uint64_t restore_get_stats(void *p, int which) noexcept
 
 pulllist_t *restore_get_pulllist(void *p) noexcept
 {
-    REQUIRE_INSTANCE(p, nullptr)
-    if (instance->scheme == RESTORE_BY_PARTIAL)
-        return nullptr;
-    if (!instance->ctx || !instance->ctx->vaultlist) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    vlist_t *list = vlist_get(0);
-    if (!list) {
-        OLOG(OLOG_ERROR, "vlist_get: %s", errtext(errno));
-        return nullptr;
-    }
-    set_chunks_range(instance);
-    OLOG(OLOG_DEBUG, "write_vaults_into_pulllist");
-    if (vaultlist_iter(instance->ctx, write_vault_into_list, list) != 0) {
-        OLOG(OLOG_ERROR, "write_vaults_into_pulllist failed");
-        vlist_put(list);
-        errno = ENOMEM;
-        return nullptr;
-    }
-    return list;
+    return with_instance(p, static_cast<pulllist_t *>(nullptr), [&](instance_t *instance) -> pulllist_t * {
+        if (instance->scheme == RESTORE_BY_PARTIAL)
+            return nullptr;
+        if (!instance->ctx || !instance->ctx->vaultlist) {
+            errno = EINVAL;
+            return nullptr;
+        }
+        vlist_t *list = vlist_get(0);
+        if (!list) {
+            OLOG(OLOG_ERROR, "vlist_get: %s", errtext(errno));
+            return nullptr;
+        }
+        set_chunks_range(instance);
+        OLOG(OLOG_DEBUG, "write_vaults_into_pulllist");
+        if (vaultlist_iter(instance->ctx, write_vault_into_list, list) != 0) {
+            OLOG(OLOG_ERROR, "write_vaults_into_pulllist failed");
+            vlist_put(list);
+            errno = ENOMEM;
+            return nullptr;
+        }
+        return list;
+    });
 }
 
 uint64_t restore_pulllist_number(pulllist_t *list) noexcept

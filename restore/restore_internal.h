@@ -4,6 +4,7 @@
 // installed.
 #pragma once
 
+#include "orvex_internal.h"
 #include "restore-ctx.h"
 #include "util/str.h"
 #include "zlog.h"
@@ -21,66 +22,22 @@
 
 namespace orvex::restore {
 
-// ---- RAII owners --------------------------------------------------------
+// ---- RAII owners and errno (shared with the other libraries) -------------
 
-struct StrDeleter {
-    void operator()(str_t *s) const noexcept { str_put(s); }
-};
-using StrPtr = std::unique_ptr<str_t, StrDeleter>;
+using orvex::internal::ChunkHdrPtr;
+using orvex::internal::errtext;
+using orvex::internal::ErrnoKeeper;
+using orvex::internal::fail_errno;
+using orvex::internal::FileDeleter;
+using orvex::internal::FilePtr;
+using orvex::internal::MallocPtr;
+using orvex::internal::StrPtr;
 
-struct FreeDeleter {
-    void operator()(void *p) const noexcept { std::free(p); }
-};
-template <class T> using MallocPtr = std::unique_ptr<T, FreeDeleter>;
-
-struct FileDeleter {
-    void operator()(file_t *f) const noexcept
-    {
-        int saved = errno;
-        file_close(f);
-        errno = saved;
-    }
-};
-using FilePtr = std::unique_ptr<file_t, FileDeleter>;
-
-struct ChunkHdrDeleter {
-    void operator()(chunk_hdr_t *h) const noexcept { chunk_hdr_destroy(h); }
-};
-using ChunkHdrPtr = std::unique_ptr<chunk_hdr_t, ChunkHdrDeleter>;
-
-// Keeps errno across cleanup that may call into the system.
-class ErrnoKeeper {
-public:
-    ErrnoKeeper() noexcept : saved_(errno) {}
-    ~ErrnoKeeper() { errno = saved_; }
-    ErrnoKeeper(const ErrnoKeeper &) = delete;
-    ErrnoKeeper &operator=(const ErrnoKeeper &) = delete;
-
-private:
-    int saved_;
-};
-
-inline int fail_errno(int err) noexcept
+// The restore engine's C edge: an exception escaping the engine (an
+// allocation failure) becomes `fail` with ENOMEM; errno is set last.
+template <class R, class F> R c_edge(R fail, F &&fn) noexcept
 {
-    errno = err;
-    return -1;
-}
-
-// The system's text for errno without the thread-unsafe strerror buffer.
-inline const char *errtext(int err) noexcept
-{
-    static thread_local char buf[128];
-#if defined(_WIN32)
-    strerror_s(buf, sizeof buf, err);
-    return buf;
-#else
-    // GNU strerror_r may return a static string instead of filling buf.
-    auto r = strerror_r(err, buf, sizeof buf);
-    if constexpr (std::is_same_v<decltype(r), char *>)
-        return r;
-    else
-        return buf;
-#endif
+    return orvex::internal::c_edge(fail, fn, ENOMEM);
 }
 
 // Exactly `len` bytes at absolute `offset` of `file`: 0, or -1 with errno

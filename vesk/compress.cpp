@@ -3,6 +3,7 @@
 // kernel where it can), and zstd streams (level 1, the library's
 // recommended buffer sizes, no reports).
 #include "vesk_internal.h"
+#include "util/syscall.h"
 
 #include <zstd.h>
 
@@ -87,12 +88,12 @@ int64_t zstd_encode(int src_fd, int64_t size, int dst_fd)
     std::unique_ptr<ZSTD_CStream, CStreamDeleter> zs(ZSTD_createCStream());
     if (!zs) {
         OLOG(OLOG_ERROR, "ZSTD_createCStream() failed");
-        return fail(ENOMEM);
+        return fail_errno(ENOMEM);
     }
     size_t rc = ZSTD_initCStream(zs.get(), 1);
     if (ZSTD_isError(rc)) {
         OLOG(OLOG_ERROR, "ZSTD_initCStream(): %s", ZSTD_getErrorName(rc));
-        return fail(EIO);
+        return fail_errno(EIO);
     }
     std::vector<uint8_t> in(ZSTD_CStreamInSize()), out(ZSTD_CStreamOutSize());
     int64_t consumed = 0, written = 0;
@@ -102,7 +103,7 @@ int64_t zstd_encode(int src_fd, int64_t size, int dst_fd)
         if (write_all(dst_fd, out.data(), o.pos) != 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "write: %s", errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         written += static_cast<int64_t>(o.pos);
         return 0;
@@ -113,7 +114,7 @@ int64_t zstd_encode(int src_fd, int64_t size, int dst_fd)
         if (n < 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "read %zu: %s", want, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         if (n == 0) // the source is shorter than the caller said
             return VESK_CORRUPT("source ended after %lld of %lld bytes", static_cast<long long>(consumed),
@@ -125,7 +126,7 @@ int64_t zstd_encode(int src_fd, int64_t size, int dst_fd)
             rc = ZSTD_compressStream(zs.get(), &ob, &ib);
             if (ZSTD_isError(rc)) {
                 OLOG(OLOG_ERROR, "ZSTD_compressStream(): %s", ZSTD_getErrorName(rc));
-                return fail(EIO);
+                return fail_errno(EIO);
             }
             if (emit(ob) != 0)
                 return -1;
@@ -137,7 +138,7 @@ int64_t zstd_encode(int src_fd, int64_t size, int dst_fd)
         rc = ZSTD_endStream(zs.get(), &ob);
         if (ZSTD_isError(rc)) {
             OLOG(OLOG_ERROR, "ZSTD_endStream(): %s", ZSTD_getErrorName(rc));
-            return fail(EIO);
+            return fail_errno(EIO);
         }
         if (emit(ob) != 0)
             return -1;
@@ -151,7 +152,7 @@ int generic_copy(int src_fd, int64_t size, int dst_fd, const Progress &progress,
     if (store_size)
         *store_size = 0;
     if (size < 0)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     int64_t at = position_of(dst_fd);
     if (at < 0)
         return -1;
@@ -176,32 +177,6 @@ Progress progress_of(void *cbk, int offset, int size, void *pdata)
 
 } // namespace
 
-const char *errtext(int err) noexcept
-{
-    static thread_local char buf[128];
-    auto r = strerror_r(err, buf, sizeof buf);
-    if constexpr (std::is_same_v<decltype(r), char *>)
-        return r;
-    else
-        return buf;
-}
-
-Fd::~Fd()
-{
-    int saved = errno;
-    close();
-    errno = saved;
-}
-
-int Fd::close() noexcept
-{
-    int rc = 0;
-    if (fd_ >= 0)
-        rc = ::close(fd_);
-    fd_ = -1;
-    return rc;
-}
-
 int Progress::report(double done, double total) const
 {
     if (!cbk)
@@ -215,27 +190,13 @@ int Progress::report(double done, double total) const
 
 int write_all(int fd, const void *data, size_t len, int64_t offset) noexcept
 {
-    const auto *p = static_cast<const uint8_t *>(data);
-    size_t done = 0;
-    while (done < len) {
-        ssize_t n = offset >= 0 ? ::pwrite(fd, p + done, len - done, static_cast<off_t>(offset + done))
-                                : ::write(fd, p + done, len - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            return fail(ENOSPC); // no progress: the medium took nothing more
-        done += static_cast<size_t>(n);
-    }
-    return 0;
+    return offset >= 0 ? do_pwrite_full(fd, data, len, static_cast<uint64_t>(offset)) : do_write_full(fd, data, len);
 }
 
 int plain_copy(int src_fd, int64_t size, int dst_fd, const Progress &progress) noexcept
 {
     if (size < 0)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     std::vector<uint8_t> buf;
     bool in_kernel = dst_fd >= 0;
     int64_t copied = 0;
@@ -245,7 +206,7 @@ int plain_copy(int src_fd, int64_t size, int dst_fd, const Progress &progress) n
         if (n < 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "copy %zu bytes: %s", want, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         // A source that ends early would leave a short file reported whole.
         if (n == 0)
@@ -259,7 +220,7 @@ int plain_copy(int src_fd, int64_t size, int dst_fd, const Progress &progress) n
             if (at > copied)
                 break;
             if (progress.report(static_cast<double>(at), static_cast<double>(size)) != 0)
-                return fail(EINTR);
+                return fail_errno(EINTR);
             if (at == size)
                 break;
         }
@@ -272,19 +233,19 @@ int64_t zstd_decode(int src_fd, int64_t in_limit, int dst_fd, int64_t out_limit)
     std::unique_ptr<ZSTD_DStream, DStreamDeleter> zs(ZSTD_createDStream());
     if (!zs) {
         OLOG(OLOG_ERROR, "ZSTD_createDStream() failed");
-        return fail(ENOMEM);
+        return fail_errno(ENOMEM);
     }
     size_t hint = ZSTD_initDStream(zs.get());
     if (ZSTD_isError(hint)) {
         OLOG(OLOG_ERROR, "ZSTD_initDStream(): %s", ZSTD_getErrorName(hint));
-        return fail(EIO);
+        return fail_errno(EIO);
     }
     std::vector<uint8_t> in, out;
     try {
         in.resize(ZSTD_DStreamInSize());
         out.resize(ZSTD_DStreamOutSize());
     } catch (...) {
-        return fail(ENOMEM);
+        return fail_errno(ENOMEM);
     }
     int64_t consumed = 0, produced = 0;
     // Read as much as the stream asks for next, so that reading stops at the
@@ -296,7 +257,7 @@ int64_t zstd_decode(int src_fd, int64_t in_limit, int dst_fd, int64_t out_limit)
         if (n < 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "read %zu: %s", want, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         if (n == 0)
             return VESK_CORRUPT("zstd stream cut short after %lld bytes", static_cast<long long>(consumed));
@@ -308,14 +269,14 @@ int64_t zstd_decode(int src_fd, int64_t in_limit, int dst_fd, int64_t out_limit)
             hint = ZSTD_decompressStream(zs.get(), &ob, &ib);
             if (ZSTD_isError(hint)) {
                 OLOG(OLOG_ERROR, "ZSTD_decompressStream(): %s", ZSTD_getErrorName(hint));
-                return fail(EIO);
+                return fail_errno(EIO);
             }
             if (static_cast<int64_t>(ob.pos) > out_limit - produced)
                 return VESK_CORRUPT("zstd stream holds more than %lld bytes", static_cast<long long>(out_limit));
             if (dst_fd >= 0 && write_all(dst_fd, out.data(), ob.pos) != 0) {
                 int err = errno;
                 OLOG(OLOG_ERROR, "write: %s", errtext(err));
-                return fail(err);
+                return fail_errno(err);
             }
             produced += static_cast<int64_t>(ob.pos);
             if (hint == 0)
@@ -357,7 +318,7 @@ int compress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cb
     (void)pdata;
     return c_edge(-1, [&] {
         if (size < 0)
-            return fail(EINVAL);
+            return fail_errno(EINVAL);
         int64_t at = position_of(dst_fd);
         if (at < 0)
             return -1;
@@ -382,9 +343,9 @@ int decompress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_
     (void)store_offset;
     (void)store_size;
     if (size < 0)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     if (dst_fd < 0)
-        return fail(EBADF);
+        return fail_errno(EBADF);
     return zstd_decode(src_fd, size, dst_fd, INT64_MAX) < 0 ? -1 : 0;
 }
 

@@ -23,7 +23,7 @@ int native(const char *path, char *out, size_t len)
     if (path_to_native(path, out, len) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: converted from utf8, %s", path ? path : "(null)", errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     return 0;
 }
@@ -41,7 +41,7 @@ int make_private_dir(const char *path) noexcept
     struct stat st;
     if (err == EEXIST && ::lstat(p, &st) == 0 && S_ISDIR(st.st_mode))
         return 0;
-    return fail(err);
+    return fail_errno(err);
 }
 
 int create_private_file(const char *path) noexcept
@@ -56,11 +56,11 @@ int copy_range_to_fd(int src_fd, int64_t offset, int64_t size, int dst_fd, int m
                      const Progress &progress) noexcept
 {
     if (!known_method(method) || offset < 0 || size < 0)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     if (::lseek(src_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "seek to %llu: %s", static_cast<unsigned long long>(offset), errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     if (method == VESK_COMPRESS_NONE)
         return plain_copy(src_fd, size, dst_fd, progress);
@@ -79,7 +79,7 @@ int copy_from_vesk(int src_fd, uint64_t src_offset, uint64_t src_size, const cha
 {
     return c_edge(-1, [&] {
         if (!dst || !known_method(compress_method) || src_offset > INT64_MAX || src_size > INT64_MAX)
-            return fail(EINVAL);
+            return fail_errno(EINVAL);
         std::string folder(dst);
         size_t cut = folder.find_last_of("\\/");
         if (cut != std::string::npos && cut > 0) {
@@ -92,7 +92,7 @@ int copy_from_vesk(int src_fd, uint64_t src_offset, uint64_t src_size, const cha
         if (!out) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: open failed, %s", dst, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         Progress p;
         p.cbk = reinterpret_cast<fs_vesk_restore_file_progress_cbk>(progress_cbk);
@@ -103,7 +103,7 @@ int copy_from_vesk(int src_fd, uint64_t src_offset, uint64_t src_size, const cha
                              pending_file_fd(out.get()), compress_method, p) != 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: decompress failed, %s", dst, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         if (pending_file_commit(out.release(), 0, 0, 1) != 0)
             return -1;
@@ -117,24 +117,24 @@ int copy_to_vesk(const char *path, int64_t offset, int64_t size, int dst_fd, int
 {
     return c_edge(-1, [&] {
         if (!path || !known_method(compress_method) || offset < 0 || size < 0)
-            return fail(EINVAL);
+            return fail_errno(EINVAL);
         Fd in(do_open(path, O_RDONLY, 0));
         if (!in) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: open failed, %s", path, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         if (::lseek(in.get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: seek to %lld, %s", path, static_cast<long long>(offset), errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         int rc = vesk_compressions[compress_method].compress(in.get(), size, dst_fd, progress_cbk, progress_offset,
                                                              progress_size, nullptr, store_offset, store_size);
         if (rc != 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: compress failed, %s", path, errtext(err));
-            return fail(err);
+            return fail_errno(err);
         }
         return 0;
     });

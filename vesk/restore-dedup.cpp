@@ -101,7 +101,7 @@ int prepare_work_prefix(fs_vesk_instance *s)
     CharPtr prefix(prepend_s(s->tmp_dir, kDescriptorName));
     if (!prefix) {
         OLOG(OLOG_ERROR, "%s: preprend_s, %s", s->tmp_dir, errtext(ENOMEM));
-        return fail(ENOMEM);
+        return fail_errno(ENOMEM);
     }
     s->work_prefix = prefix.get();
     return 0;
@@ -197,7 +197,7 @@ int decode_chunk(ChunkWalk &w, int64_t hid, int64_t vid, int64_t vos, int64_t ck
     if (n < 0) {
         int err = errno ? errno : EIO;
         OLOG(OLOG_ERROR, "%s: do_restore_chunk_from_open_file failed", w.e->path.c_str());
-        return fail(err == EOVERFLOW ? EIO : err);
+        return fail_errno(err == EOVERFLOW ? EIO : err);
     }
     if (n != cks)
         return VESK_CORRUPT("%s: chunk at %lld decodes to %d bytes, its row says %lld", w.e->path.c_str(),
@@ -223,7 +223,7 @@ int restore_row(file_t *, sqlite3_stmt *stmt, void *data)
          static_cast<long long>(fos), static_cast<long long>(cks));
     if (cks <= 0) {
         OLOG(OLOG_ERROR, "Chunksize is smaller than 0.");
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     }
     if (cks > COMPRESSOR_MAX_CHUNKSIZE)
         return VESK_CORRUPT("%s: chunk of %lld bytes", path, static_cast<long long>(cks));
@@ -243,11 +243,11 @@ int restore_row(file_t *, sqlite3_stmt *stmt, void *data)
     if (w.t->fd >= 0 && write_all(w.t->fd, w.s->chunk_buf.data(), static_cast<size_t>(cks), fos) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: restore.write, %s", w.t->to, errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     uint64_t done = std::min(w.rows, w.total_rows);
     if (w.progress.report(static_cast<double>(done), static_cast<double>(w.total_rows)) != 0)
-        return fail(EINTR);
+        return fail_errno(EINTR);
     return 0;
 }
 
@@ -304,7 +304,7 @@ int write_sparse(fs_vesk_instance *s, const Entry &e, const Target &t)
         (t.fd >= 0 && ::lseek(t.fd, 0, SEEK_SET) < 0) || zstd_decode(s->vesk->fd, e.sparse.size, t.fd, e.size) < 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: copy_from_vesk failed", e.path.c_str());
-        return fail(err);
+        return fail_errno(err);
     }
     return 0;
 }
@@ -327,7 +327,7 @@ int walk_chunks(fs_vesk_instance *s, const Entry &e, const Target &t, file_t *de
     if (descriptor->fops->read_ranged_chunks(descriptor, &d) < 0) {
         int err = errno ? errno : EIO;
         OLOG(OLOG_ERROR, "%s: restore from vault, %s", e.path.c_str(), errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     return 0;
 }
@@ -349,16 +349,16 @@ int rebuild_dedup(fs_vesk_instance *s, const Entry &e, const Target &t)
     if (t.fd >= 0 && ::ftruncate(t.fd, static_cast<off_t>(e.size)) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: fallocate %llu, %s", t.to, static_cast<unsigned long long>(e.size), errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     Engine engine(s);
     if (engine.start() != 0)
-        return fail(errno ? errno : EIO);
+        return fail_errno(errno ? errno : EIO);
     FilePtr descriptor(file_open(files.descriptor.c_str(), &descriptor_operations, OS_O_RDWR, 0, nullptr));
     if (!descriptor) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: open failed, %s", files.descriptor.c_str(), errtext(err));
-        return fail(err ? err : EIO);
+        return fail_errno(err ? err : EIO);
     }
     return walk_chunks(s, e, t, descriptor.get(), engine.get());
 }

@@ -75,14 +75,14 @@ int check_names(const Entry &e)
     std::string_view rest(e.path);
     while (!rest.empty()) {
         if (rest.front() != '\\')
-            return fail(EINVAL);
+            return fail_errno(EINVAL);
         rest.remove_prefix(1);
         size_t cut = rest.find('\\');
         std::string_view name = rest.substr(0, cut);
         if (!is_safe_name(name)) {
             OLOG(OLOG_ERROR, "%s: the name \"%.*s\" cannot be restored (it could leave the destination)",
                  e.path.c_str(), static_cast<int>(name.size()), name.data());
-            return fail(EINVAL);
+            return fail_errno(EINVAL);
         }
         rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut);
     }
@@ -117,7 +117,7 @@ int make_parent(const char *to)
     if (mkdir_p(folder.c_str()) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: mkdir_p, %s", folder.c_str(), errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     return 0;
 }
@@ -151,14 +151,14 @@ int restore_folder(const Target &t, bool replace)
     if (replace && do_lstat(t.to, &st) == 0 && !S_ISDIR(st.st_mode) && do_unlink(t.to) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: delete, %s", t.to, errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
     if (mkdir_p(t.to) != 0 || is_dir_exist(t.to) != 1) {
         int err = errno ? errno : ENOTDIR;
         OLOG(OLOG_ERROR, "%s: mkdir, %s", t.to, errtext(err));
-        return fail(err);
+        return fail_errno(err);
     }
-    return report(t, FS_VESK_STATUS_RUNNING, 100.0f) != 0 ? fail(EINTR) : 0;
+    return report(t, FS_VESK_STATUS_RUNNING, 100.0f) != 0 ? fail_errno(EINTR) : 0;
 }
 
 // A link or special file becomes an empty regular file: its content cannot
@@ -173,7 +173,7 @@ int restore_as_empty(const Entry &e, const Target &t, bool replace)
     if (!out)
         return -1;
     if (report(t, FS_VESK_STATUS_RUNNING, 100.0f) != 0)
-        return fail(EINTR);
+        return fail_errno(EINTR);
     return pending_file_commit(out.release(), e.mtime, 1, replace);
 }
 
@@ -198,7 +198,7 @@ int restore_regular(fs_vesk_instance *s, const Entry &e, Target &t, bool replace
     if (rc != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "%s: abort restore", t.to);
-        return fail(err);
+        return fail_errno(err);
     }
     return pending_file_commit(out.release(), e.mtime, 1, replace);
 }
@@ -209,7 +209,7 @@ int restore_entry(fs_vesk_instance *s, int version_id, const char *from, const c
                   void *user_data, bool replace)
 {
     if (!s || !from || !to || !*to)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     Entry e;
     if (find_entry(s, from, e) != 0 || check_names(e) != 0)
         return -1;
@@ -335,7 +335,7 @@ int verify_file(fs_vesk_instance *s, int version_id, const char *path, fs_vesk_r
 int find_entry(fs_vesk_instance *s, const char *path, Entry &out)
 {
     if (!s || !s->exportdb || !path)
-        return fail(EINVAL);
+        return fail_errno(EINVAL);
     exportdb_data_t d{};
     d.callback = take_entry;
     d.instance = s;

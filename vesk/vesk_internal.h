@@ -5,6 +5,7 @@
 
 #include "exportdb.h"
 #include "file.h"
+#include "orvex_internal.h"
 #include "util/pending_file.h"
 #include "vesk.h"
 #include "zlog.h"
@@ -42,73 +43,25 @@ namespace orvex::vesk {
 
 // ---- RAII and errors ------------------------------------------------------
 
-struct FreeDeleter {
-    void operator()(void *p) const noexcept { std::free(p); }
-};
-using CharPtr = std::unique_ptr<char, FreeDeleter>;
+using orvex::internal::CharPtr;
+using orvex::internal::errtext;
+using orvex::internal::fail_errno;
+using orvex::internal::Fd;
+using orvex::internal::FilePtr;
+using orvex::internal::PendingPtr;
 
-struct FileCloser {
-    void operator()(file_t *f) const noexcept
-    {
-        int saved = errno;
-        file_close(f);
-        errno = saved;
-    }
-};
-using FilePtr = std::unique_ptr<file_t, FileCloser>;
-
-struct PendingDiscard {
-    void operator()(pending_file_t *f) const noexcept { pending_file_discard(f); }
-};
-using PendingPtr = std::unique_ptr<pending_file_t, PendingDiscard>;
-
-// A plain descriptor closed when its owner goes.
-class Fd {
-public:
-    explicit Fd(int fd = -1) noexcept : fd_(fd) {}
-    ~Fd();
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const noexcept { return fd_; }
-    explicit operator bool() const noexcept { return fd_ >= 0; }
-    // Closes now; 0, or -1 with errno (a late write error).
-    int close() noexcept;
-
-private:
-    int fd_;
-};
-
-inline int fail(int err) noexcept
-{
-    errno = err;
-    return -1;
-}
-
-// The system's text for an errno value.
-const char *errtext(int err) noexcept;
 
 // Logs an inconsistency of the container (with the entry or object it
 // concerns) and fails with EIO.
-#define VESK_CORRUPT(...) (OLOG(OLOG_ERROR, __VA_ARGS__), ::orvex::vesk::fail(EIO))
+#define VESK_CORRUPT(...) (OLOG(OLOG_ERROR, __VA_ARGS__), ::orvex::internal::fail_errno(EIO))
 
 // Runs `fn` inside an exported call: an exception (an allocation failure)
-// becomes `on_error` with errno ENOMEM, and errno is set after every
-// destructor inside `fn` ran.
+// becomes `on_error` with errno ENOMEM and a log line, and errno is set
+// after every destructor inside `fn` ran.
 template <typename Fn, typename R>
 R c_edge(R on_error, Fn &&fn) noexcept
 {
-    int err = 0;
-    R result = on_error;
-    try {
-        result = fn();
-        err = errno;
-    } catch (...) {
-        OLOG(OLOG_ERROR, "out of memory");
-        err = ENOMEM;
-        result = on_error;
-    }
-    errno = err;
-    return result;
+    return orvex::internal::c_edge(on_error, fn, ENOMEM, "out of memory");
 }
 
 // ---- Byte ranges of the container ----------------------------------------

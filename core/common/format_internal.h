@@ -3,6 +3,7 @@
 // Never installed; included by core sources only.
 #pragma once
 
+#include "orvex_internal.h"
 #include "util/str.h"
 #include "zlog.h"
 
@@ -16,68 +17,14 @@
 
 namespace orvex::fmt {
 
-// ---- RAII owners --------------------------------------------------------
+// ---- RAII owners (shared with the other libraries) ----------------------
 
-struct StrDeleter {
-    void operator()(str_t *s) const noexcept { str_put(s); }
-};
-using StrPtr = std::unique_ptr<str_t, StrDeleter>;
-
-struct FreeDeleter {
-    void operator()(void *p) const noexcept { std::free(p); }
-};
-template <class T> using MallocPtr = std::unique_ptr<T, FreeDeleter>;
-
-// An owned file descriptor; close() keeps the caller's errno intact.
-class Fd {
-public:
-    Fd() noexcept = default;
-    explicit Fd(int fd) noexcept : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd(Fd &&o) noexcept : fd_(o.release()) {}
-    Fd &operator=(Fd &&o) noexcept
-    {
-        if (this != &o) {
-            reset();
-            fd_ = o.release();
-        }
-        return *this;
-    }
-    int get() const noexcept { return fd_; }
-    explicit operator bool() const noexcept { return fd_ >= 0; }
-    int release() noexcept
-    {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    void reset() noexcept
-    {
-        if (fd_ >= 0) {
-            int saved = errno;
-            ::close(fd_);
-            errno = saved;
-        }
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-};
-
-// Keeps errno across a scope (cleanup on failure paths must not clobber it).
-class ErrnoKeeper {
-public:
-    ErrnoKeeper() noexcept : saved_(errno) {}
-    ~ErrnoKeeper() { errno = saved_; }
-    ErrnoKeeper(const ErrnoKeeper &) = delete;
-    ErrnoKeeper &operator=(const ErrnoKeeper &) = delete;
-
-private:
-    int saved_;
-};
+using orvex::internal::ErrnoKeeper;
+using orvex::internal::Fd;
+using orvex::internal::FreeDeleter;
+using orvex::internal::MallocPtr;
+using orvex::internal::StrDeleter;
+using orvex::internal::StrPtr;
 
 // ---- big-endian access --------------------------------------------------
 
@@ -107,19 +54,8 @@ inline uint64_t get_be64(const uint8_t *p) noexcept
 
 // ---- errors -------------------------------------------------------------
 
-// Runs `body` at an extern "C" edge: no exception escapes, allocation
-// failure becomes ENOMEM, anything else EIO, and `fail` is returned.
-template <class R, class F> R c_edge(R fail, F &&body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-    } catch (...) {
-        errno = EIO;
-    }
-    return fail;
-}
+// The core's C edge: allocation failure ENOMEM, anything else EIO.
+using orvex::internal::c_edge;
 
 } // namespace orvex::fmt
 

@@ -2,6 +2,7 @@
 // context per worker, chosen by the chunk's first IV byte.
 #include "crypter.h"
 
+#include "orvex_internal.h"
 #include "zlog.h"
 
 #include <openssl/err.h>
@@ -50,13 +51,38 @@ int gcm_decrypt(EVP_CIPHER_CTX *ctx, void *, const uint8_t *key, int key_len, co
     return 0;
 }
 
-const crypter_method_t method_none = {"none", 0, 0, nullptr, nullptr, unsupported_entry, unsupported_entry};
-const crypter_method_t method_aes128 = {"aes-128",         16, 0, gcm_encrypt<EVP_aes_128_gcm>,
-                                        gcm_decrypt<EVP_aes_128_gcm>, unsupported_entry, unsupported_entry};
-const crypter_method_t method_aes192 = {"aes-192",         24, 0, gcm_encrypt<EVP_aes_192_gcm>,
-                                        gcm_decrypt<EVP_aes_192_gcm>, unsupported_entry, unsupported_entry};
-const crypter_method_t method_aes256 = {"aes-256",         32, 0, gcm_encrypt<EVP_aes_256_gcm>,
-                                        gcm_decrypt<EVP_aes_256_gcm>, unsupported_entry, unsupported_entry};
+ORVEX_TABLE_BEGIN
+// "none" names no cipher: it has no encrypter or decrypter.
+const crypter_method_t method_none = {
+    .name = "none",
+    .isal_encrypter = unsupported_entry,
+    .isal_decrypter = unsupported_entry,
+};
+const crypter_method_t method_aes128 = {
+    .name = "aes-128",
+    .key_len = 16,
+    .openssl_encrypter = gcm_encrypt<EVP_aes_128_gcm>,
+    .openssl_decrypter = gcm_decrypt<EVP_aes_128_gcm>,
+    .isal_encrypter = unsupported_entry,
+    .isal_decrypter = unsupported_entry,
+};
+const crypter_method_t method_aes192 = {
+    .name = "aes-192",
+    .key_len = 24,
+    .openssl_encrypter = gcm_encrypt<EVP_aes_192_gcm>,
+    .openssl_decrypter = gcm_decrypt<EVP_aes_192_gcm>,
+    .isal_encrypter = unsupported_entry,
+    .isal_decrypter = unsupported_entry,
+};
+const crypter_method_t method_aes256 = {
+    .name = "aes-256",
+    .key_len = 32,
+    .openssl_encrypter = gcm_encrypt<EVP_aes_256_gcm>,
+    .openssl_decrypter = gcm_decrypt<EVP_aes_256_gcm>,
+    .isal_encrypter = unsupported_entry,
+    .isal_decrypter = unsupported_entry,
+};
+ORVEX_TABLE_END
 
 int find_method(const char *name)
 {

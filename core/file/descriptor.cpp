@@ -6,7 +6,6 @@
 #include "crypter.h"
 #include "hasher.h"
 #include "metadata/sqldb_internal.h"
-#include "restore-ctx.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -20,7 +19,7 @@
 #include <vector>
 
 using orvex::MutexLock;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::StmtUse;
 using orvex::db::stmt_of;
 
@@ -100,8 +99,11 @@ int db_fail(file_t *file, const char *step)
     return -1;
 }
 
+// Closes what an open made; errno is kept, so a failed open reports the
+// step that failed.
 void release(file_t *file)
 {
+    ErrnoKeeper keep;
     sqldb_finalize_stmts(file->stmts, static_cast<int>(file->num_stmts));
     file->stmts = nullptr;
     if (file->sdb) {
@@ -359,25 +361,14 @@ int insert_header(file_t *file, const descriptor_data_t *d)
 
 // ---- slots ----
 
-int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
+// The database with its tables and one statement per command. 0, or -1
+// with EIO and nothing left open.
+int open_database(file_t *file, int os_flags, int file_flags)
 {
-    if (!file->path) {
-        OLOG(OLOG_ERROR, "path is null");
-        errno = EINVAL;
-        return -1;
-    }
-    bool existed = do_lstat(file->path, &file->st) == 0;
-    if (!existed) {
-        std::memset(&file->st, 0, sizeof(file->st));
-        if ((os_flags & OS_O_ACCMODE) == OS_O_RDONLY) {
-            OLOG(OLOG_ERROR, "%s: %s", file->path, std::strerror(errno));
-            return -1;
-        }
-    }
     file->num_stmts = DSC_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", file->path, std::strerror(errno));
         errno = EIO;
         return -1;
@@ -397,20 +388,16 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
         errno = EIO;
         return -1;
     }
-    if (!existed)
-        return 0; // a new, empty descriptor for a writer
+    return 0;
+}
 
-    if (read_header(file) != 0) {
-        ErrnoSaver keep;
-        OLOG(OLOG_ERROR, "%s: read_header_from_file, errno=%d", file->path, errno);
-        release(file);
-        return -1;
-    }
+// num_blobs: the largest row id + 1 (0 for an empty table). 0 or -1.
+int count_rows(file_t *file)
+{
     int64_t max = maxrid_locked(file);
     if (max < 0 && errno != ENODATA) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: get_mapdb_maxrid, errno=%d", file->path, errno);
-        release(file);
         return -1;
     }
     if (max > 0)
@@ -418,30 +405,68 @@ int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
     else
         file->num_blobs = (max == 0 && errno == 0) ? 1 : 0;
     OLOG(OLOG_DEBUG, "%s: number of chunks in mapdb=%lld", file->path, static_cast<long long>(file->num_blobs));
+    return 0;
+}
+
+// The dirty map: one bit per row, set for the rows marked dirty. 0 or -1.
+int load_dirtymap(file_t *file)
+{
+    OLOG(OLOG_DEBUG, "%s: create dirtymap, number of bits=%lld", file->path, static_cast<long long>(file->num_blobs));
+    file->dirtymap = bitmap_create(static_cast<uint64_t>(file->num_blobs), BITMAP_SIMPLE);
+    if (!file->dirtymap) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: bitmap_create, number of bits=%lld, errno=%d", file->path,
+             static_cast<long long>(file->num_blobs), errno);
+        return -1;
+    }
+    OLOG(OLOG_DEBUG, "%s: dump descriptor to dirtymap", file->path);
+    if (file->num_blobs > 0 && descriptor2dirtymap(file, file->dirtymap) != 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: descriptor2dirtymap, errno=%d", file->path, errno);
+        return -1;
+    }
+    return 0;
+}
+
+int descriptor_open(file_t *file, int os_flags, int file_flags, void *)
+{
+    if (!file->path) {
+        OLOG(OLOG_ERROR, "path is null");
+        errno = EINVAL;
+        return -1;
+    }
+    bool existed = do_lstat(file->path, &file->st) == 0;
+    if (!existed) {
+        std::memset(&file->st, 0, sizeof(file->st));
+        if ((os_flags & OS_O_ACCMODE) == OS_O_RDONLY) {
+            OLOG(OLOG_ERROR, "%s: %s", file->path, std::strerror(errno));
+            return -1;
+        }
+    }
+    if (open_database(file, os_flags, file_flags) != 0)
+        return -1;
+    if (!existed)
+        return 0; // a new, empty descriptor for a writer
+
+    if (read_header(file) != 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: read_header_from_file, errno=%d", file->path, errno);
+        release(file);
+        return -1;
+    }
+    if (count_rows(file) != 0) {
+        release(file);
+        return -1;
+    }
 
     if (create_indexes(file) != 0) {
         release(file);
         errno = EIO;
         return -1;
     }
-    if (file_flags & FILE_FLAG_DIRTYMAP) {
-        OLOG(OLOG_DEBUG, "%s: create dirtymap, number of bits=%lld", file->path,
-             static_cast<long long>(file->num_blobs));
-        file->dirtymap = bitmap_create(static_cast<uint64_t>(file->num_blobs), BITMAP_SIMPLE);
-        if (!file->dirtymap) {
-            ErrnoSaver keep;
-            OLOG(OLOG_ERROR, "%s: bitmap_create, number of bits=%lld, errno=%d", file->path,
-                 static_cast<long long>(file->num_blobs), errno);
-            release(file);
-            return -1;
-        }
-        OLOG(OLOG_DEBUG, "%s: dump descriptor to dirtymap", file->path);
-        if (file->num_blobs > 0 && descriptor2dirtymap(file, file->dirtymap) != 0) {
-            ErrnoSaver keep;
-            OLOG(OLOG_ERROR, "%s: descriptor2dirtymap, errno=%d", file->path, errno);
-            release(file);
-            return -1;
-        }
+    if ((file_flags & FILE_FLAG_DIRTYMAP) && load_dirtymap(file) != 0) {
+        release(file);
+        return -1;
     }
     return 0;
 }
@@ -462,12 +487,7 @@ int descriptor_insert(file_t *file, void *data)
     MutexLock lock(&file->mutex);
     switch (d->cmd) {
     case DSC_INSERT_MAPDB:
-        try {
-            return insert_mapdb(file, d);
-        } catch (const std::bad_alloc &) {
-            errno = ENOMEM;
-            return -1;
-        }
+        return orvex::internal::c_edge(-1, [&] { return insert_mapdb(file, d); });
     case DSC_INSERT_HEADER:
         return insert_header(file, d);
     default:
@@ -504,17 +524,15 @@ int descriptor_search(file_t *file, void *data)
         errno = EINVAL;
         return -1;
     }
-    auto *worker = static_cast<restore_worker_t *>(d->worker);
     StmtUse use(stmt);
     bool bound = true;
-    if (d->scheme == RESTORE_BY_FOFFSET && worker && d->cmd == DSC_RESTORE_BY_FOFFSET) {
-        OLOG(OLOG_DEBUG, "chunks: [%llu,%llu]", static_cast<unsigned long long>(worker->cstart),
-             static_cast<unsigned long long>(worker->cend));
-        bound = bind_hid_vid(stmt, worker->cstart, worker->cend) == 0;
-    } else if (d->scheme == RESTORE_BY_VID && d->cmd == DSC_RESTORE_BY_VID) {
-        int64_t hid = worker ? worker->hid : d->hid, vid = worker ? worker->vid : d->vid;
-        OLOG(OLOG_DEBUG, "(hid,vid)=(%d,%lld)", static_cast<int>(hid), static_cast<long long>(vid));
-        bound = bind_hid_vid(stmt, hid, vid) == 0;
+    if (d->cmd == DSC_RESTORE_BY_FOFFSET) {
+        OLOG(OLOG_DEBUG, "chunks: [%llu,%llu]", static_cast<unsigned long long>(d->lbound),
+             static_cast<unsigned long long>(d->ubound));
+        bound = bind_hid_vid(stmt, d->lbound, d->ubound) == 0;
+    } else if (d->cmd == DSC_RESTORE_BY_VID) {
+        OLOG(OLOG_DEBUG, "(hid,vid)=(%d,%lld)", d->hid, static_cast<long long>(d->vid));
+        bound = bind_hid_vid(stmt, d->hid, d->vid) == 0;
     } else if (sqlite3_bind_parameter_count(stmt) == 2) {
         bound = bind_hid_vid(stmt, d->lbound, d->ubound) == 0;
     }
@@ -525,8 +543,7 @@ int descriptor_search(file_t *file, void *data)
     }
     if (walk_rows(file, stmt, d->callback, d) != 0)
         return -1;
-    if (worker)
-        worker->restore_lastchunk = true;
+    // The closing call: the statement has run to its end.
     if (d->callback && d->callback(file, stmt, d) != 0) {
         errno = EINTR;
         return -1;
@@ -540,7 +557,7 @@ int descriptor_commit(file_t *file)
     if (sqldb_begin_transaction(file->sdb) != 0)
         return db_fail(file, "begin transaction");
     if (update_filesize_locked(file, file->size) != 0) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sync filesize to descriptor, errno=%d", path_of(file), errno);
         sqldb_rollback_transaction(file->sdb);
         return -1;
@@ -548,7 +565,7 @@ int descriptor_commit(file_t *file)
     if (file->dirtymap && file->dirtymap->ptr) {
         for (uint64_t rid = 0; rid < file->dirtymap->num_bits; rid++) {
             if (read_bit(file->dirtymap, rid) == OCCUPIED_BIT && setdirty_locked(file, static_cast<int64_t>(rid)) != 0) {
-                ErrnoSaver keep;
+                ErrnoKeeper keep;
                 OLOG(OLOG_ERROR, "%s: sync dirtymap to descriptor, errno=%d", path_of(file), errno);
                 sqldb_rollback_transaction(file->sdb);
                 return -1;
@@ -839,7 +856,7 @@ int descriptor2dirtymap(file_t *descriptor, bitmap_t *bitmap) noexcept
             break;
         }
     }
-    ErrnoSaver keep;
+    ErrnoKeeper keep;
     sqlite3_finalize(stmt);
     return result;
 }
@@ -879,32 +896,22 @@ int descriptor_get_chunk_info(const char *path) noexcept
         result = -1;
     }
     std::fflush(stdout);
-    ErrnoSaver keep;
+    ErrnoKeeper keep;
     file_close(file);
     return result;
 }
 
+ORVEX_TABLE_BEGIN
 const struct file_operations descriptor_operations = {
     .open = descriptor_open,
     .close = descriptor_close,
     .insert = descriptor_insert,
     .count = descriptor_count,
-    .iter = nullptr,
-    ._delete = nullptr,
     .search = descriptor_search,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
     ._commit = descriptor_commit,
     .ftruncate64 = descriptor_ftruncate64,
-    .fallocate = nullptr,
-    .findmax = nullptr,
     .print_hdr = descriptor_print_hdr,
     .update_cksum = descriptor_update_cksum,
-    .iter_zero_refcount_vaults = nullptr,
     .iter_chunks = descriptor_iter_chunks,
     .iter_vaults = descriptor_iter_vaults,
     .get_mapdb_maxrid = descriptor_get_mapdb_maxrid,
@@ -915,11 +922,7 @@ const struct file_operations descriptor_operations = {
     .read_ranged_chunks = descriptor_read_ranged_chunks,
     .get_mapdb_filesize = descriptor_get_mapdb_filesize,
     .get_frag_ratio = descriptor_get_frag_ratio,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END
 
 } // extern "C"

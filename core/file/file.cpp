@@ -1,12 +1,11 @@
-// The generic file object: file_open/file_close, existence checks, the
-// format checker and the header dump; plus the helpers every
-// descriptor-backed kind shares.
+// The generic file object: file_open/file_close and existence checks, plus
+// the helpers every kind shares. It knows no kind by name: each kind's
+// table (file.h) says what the kind can do.
 #include "file.h"
 
 #include "common/format_internal.h"
 #include "file/file_internal.h"
 #include "util/syscall.h"
-#include "vaultfile.h"
 #include "zlog.h"
 
 #include <cerrno>
@@ -17,11 +16,6 @@
 #include <unistd.h>
 
 using orvex::fmt::ErrnoKeeper;
-
-// The descriptor kind is built from its own sources; a weak reference lets
-// the format checker and the header dump tell when it is absent instead of
-// failing to link.
-#pragma weak descriptor_operations
 
 namespace orvex::file {
 
@@ -133,20 +127,11 @@ ssize_t fd_read(file_t *file, void *ptr, size_t size, size_t nmemb) noexcept
     size_t total = 0;
     if (!check_transfer(file, ptr, size, nmemb, &total))
         return -1;
-    size_t got = 0;
-    auto *p = static_cast<uint8_t *>(ptr);
-    while (got < total) {
-        ssize_t n = ::read(file->fd, p + got, total - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: read %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
+    int64_t got = do_read_upto(file->fd, ptr, total);
+    if (got < 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: read %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
+        return -1;
     }
     return static_cast<ssize_t>(got);
 }
@@ -156,22 +141,12 @@ ssize_t fd_write(file_t *file, const void *ptr, size_t size, size_t nmemb) noexc
     size_t total = 0;
     if (!check_transfer(file, ptr, size, nmemb, &total))
         return -1;
-    size_t put = 0;
-    const auto *p = static_cast<const uint8_t *>(ptr);
-    while (put < total) {
-        ssize_t n = ::write(file->fd, p + put, total - put);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            ErrnoKeeper keep;
-            OLOG(OLOG_ERROR, "%s: write %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
-            return -1;
-        }
-        put += static_cast<size_t>(n);
+    if (do_write_full(file->fd, ptr, total) != 0) {
+        ErrnoKeeper keep;
+        OLOG(OLOG_ERROR, "%s: write %zu bytes, %s", file->path ? file->path : "", total, strerror(errno));
+        return -1;
     }
-    return static_cast<ssize_t>(put);
+    return static_cast<ssize_t>(total);
 }
 
 int64_t fd_seek(file_t *file, int64_t offset, int whence) noexcept
@@ -182,29 +157,6 @@ int64_t fd_seek(file_t *file, int64_t offset, int whence) noexcept
     }
     off_t pos = ::lseek(file->fd, static_cast<off_t>(offset), whence);
     return pos == static_cast<off_t>(-1) ? -1 : static_cast<int64_t>(pos);
-}
-
-int pread_full(int fd, void *buf, size_t len, uint64_t offset) noexcept
-{
-    if (offset > static_cast<uint64_t>(INT64_MAX) - len) {
-        errno = EOVERFLOW;
-        return -1;
-    }
-    auto *p = static_cast<uint8_t *>(buf);
-    size_t got = 0;
-    while (got < len) {
-        ssize_t n = ::pread(fd, p + got, len - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0) {
-            errno = EIO;
-            return -1;
-        }
-        got += static_cast<size_t>(n);
-    }
-    return 0;
 }
 
 } // namespace orvex::file
@@ -234,12 +186,6 @@ void remove_path(const char *path)
     } else {
         OLOG(OLOG_DEBUG, "remove %s", path);
     }
-}
-
-const struct file_operations *descriptor_kind()
-{
-    const struct file_operations *kind = &descriptor_operations;
-    return kind;
 }
 
 int stat_kind(const char *path, mode_t *mode)
@@ -299,12 +245,14 @@ extern "C" file_t *file_open(const char *path, const struct file_operations *fop
         free_object(file);
         return nullptr;
     }
-    // Kinds with a header other than the container's install a filehdr_t
-    // whose file size is the logical size.
-    if (file->hdr && fops != &vesk_operations)
-        file->size = static_cast<const filehdr_t *>(file->hdr)->filesize;
-    else
-        file->size = static_cast<uint64_t>(file->st.st_size);
+    // A kind whose header is not a filehdr_t sets the size itself; the
+    // others install a filehdr_t whose file size is the logical size.
+    if (file->size == 0) {
+        if (file->hdr)
+            file->size = static_cast<const filehdr_t *>(file->hdr)->filesize;
+        else
+            file->size = static_cast<uint64_t>(file->st.st_size);
+    }
     return file;
 }
 
@@ -351,68 +299,4 @@ extern "C" int is_file_exist(const char *path) noexcept
     if (do_lstat(path, &st) == 0)
         return 1;
     return errno == ENOENT ? 0 : -1;
-}
-
-extern "C" int orvex_format_checker(const char *path, int filetype) noexcept
-{
-    const struct file_operations *fops = nullptr;
-    int os_flags = 0;
-    if (filetype == 0) {
-        fops = descriptor_kind();
-        os_flags = OS_O_RDWR;
-    } else if (filetype == 1) {
-        fops = &vaultfile_operations;
-        os_flags = OS_O_BINARY;
-    } else {
-        errno = EINVAL;
-        return -1;
-    }
-    if (is_file_regular(path) != 1) {
-        if (errno == 0)
-            errno = EINVAL;
-        return -1;
-    }
-    if (!fops) {
-        errno = ENOSYS;
-        return -1;
-    }
-    file_t *file = file_open(path, fops, os_flags, 0, nullptr);
-    if (!file) {
-        ErrnoKeeper keep;
-        OLOG(OLOG_ERROR, "%s: open failed, %s", path, strerror(errno));
-        return -1;
-    }
-    file_close(file);
-    return 0;
-}
-
-extern "C" char *orvex_header_dump(const char *path) noexcept
-{
-    if (!path) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    const bool is_descriptor = check_extension(path, "ovd") == 0;
-    const bool is_vault = !is_descriptor && check_extension(path, "ovt") == 0;
-    if (!is_descriptor && !is_vault) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    if (is_descriptor && !descriptor_kind()) {
-        errno = ENOSYS;
-        return nullptr;
-    }
-    file_t *file = is_descriptor ? file_open(path, descriptor_kind(), OS_O_RDWR, 0, nullptr)
-                                 : file_open(path, &vaultfile_operations, OS_O_BINARY, 0, nullptr);
-    if (!file) {
-        ErrnoKeeper keep;
-        OLOG(OLOG_ERROR, "%s: open failed, %s", path, strerror(errno));
-        return nullptr;
-    }
-    char *text = file->fops->print_hdr ? file->fops->print_hdr(file) : nullptr;
-    if (is_vault && vaultfile_verify(file, true) != 0)
-        OLOG(OLOG_ERROR, "%s: check vault", path);
-    ErrnoKeeper keep;
-    file_close(file);
-    return text;
 }

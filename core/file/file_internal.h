@@ -38,7 +38,5 @@ int ensure_parent_dir(const char *path) noexcept;
 ssize_t fd_read(file_t *file, void *ptr, size_t size, size_t nmemb) noexcept;
 ssize_t fd_write(file_t *file, const void *ptr, size_t size, size_t nmemb) noexcept;
 int64_t fd_seek(file_t *file, int64_t offset, int whence) noexcept;
-// Exactly `len` bytes at `offset`; -1 with EIO at end of file.
-int pread_full(int fd, void *buf, size_t len, uint64_t offset) noexcept;
 
 } // namespace orvex::file

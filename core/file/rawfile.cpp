@@ -96,40 +96,16 @@ void raw_update_cksum(file_t *file, uint64_t hash)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations rawfile_operations = {
     .open = raw_open,
     .close = raw_close,
-    .insert = nullptr,
-    .count = nullptr,
-    .iter = nullptr,
-    ._delete = nullptr,
-    .search = nullptr,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
     .read = fd_read,
     .seek = fd_seek,
     .write = fd_write,
     ._commit = raw_commit,
     .ftruncate64 = raw_ftruncate,
     .fallocate = raw_fallocate,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
     .update_cksum = raw_update_cksum,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -61,40 +61,9 @@ int vaultdir_close(file_t *)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations vaultdir_operations = {
     .open = vaultdir_open,
     .close = vaultdir_close,
-    .insert = nullptr,
-    .count = nullptr,
-    .iter = nullptr,
-    ._delete = nullptr,
-    .search = nullptr,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
-    ._commit = nullptr,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

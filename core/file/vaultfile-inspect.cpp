@@ -5,6 +5,7 @@
 #include "chunk.h"
 #include "common/format_internal.h"
 #include "file/file_internal.h"
+#include "util/syscall.h"
 #include "zlog.h"
 
 #include <cerrno>
@@ -16,24 +17,13 @@
 #include <xxhash.h>
 
 using orvex::fmt::ErrnoKeeper;
+using orvex::internal::ChunkHdrPtr;
+using orvex::internal::FilePtr;
 using orvex::fmt::get_be32;
 using orvex::fmt::StrPtr;
 using namespace orvex::file;
 
 namespace {
-
-struct FileCloser {
-    void operator()(file_t *f) const noexcept
-    {
-        ErrnoKeeper keep;
-        file_close(f);
-    }
-};
-using FilePtr = std::unique_ptr<file_t, FileCloser>;
-
-struct ChunkHdrDeleter {
-    void operator()(chunk_hdr_t *h) const noexcept { chunk_hdr_destroy(h); }
-};
 
 FilePtr open_vault(const char *path, int file_flags)
 {
@@ -74,7 +64,7 @@ uint32_t *read_u32s(const file_t *f, uint64_t offset, uint64_t count, const char
         errno = ENOMEM;
         return nullptr;
     }
-    if (pread_full(f->fd, out, static_cast<size_t>(bytes), offset) != 0) {
+    if (do_pread_full(f->fd, out, static_cast<size_t>(bytes), offset) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: read %s (read=%zd,expect=%zd), %s", f->path, what, static_cast<ssize_t>(0),
              static_cast<ssize_t>(bytes), strerror(errno));
@@ -112,7 +102,7 @@ bool walk_chunks(const file_t *f, std::vector<vault_chunk_info_t> &out)
             errno = EINVAL;
             return false;
         }
-        std::unique_ptr<chunk_hdr_t, ChunkHdrDeleter> ch(
+        ChunkHdrPtr ch(
             static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, offset, nullptr, 1)));
         if (!ch) {
             if (errno == 0)
@@ -227,7 +217,7 @@ extern "C" int vaultfile_verify_chunks(const char *path) noexcept
             return -1;
         bool all_good = true;
         for (const auto &c : info) {
-            std::unique_ptr<chunk_hdr_t, ChunkHdrDeleter> ch(
+            ChunkHdrPtr ch(
                 static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, c.voffset, nullptr, 1)));
             if (!ch)
                 return -1;

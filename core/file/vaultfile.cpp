@@ -216,7 +216,7 @@ extern "C" int vaultfile_verify(file_t *vault, bool verify_cksum) noexcept
     XXH64_reset(state.get(), 0);
     for (uint64_t done = 0; done < n;) {
         size_t want = n - done < kVerifySlice ? static_cast<size_t>(n - done) : kVerifySlice;
-        if (pread_full(vault->fd, slice.get(), want, VAULT_HDR_SIZE + done) != 0) {
+        if (do_pread_full(vault->fd, slice.get(), want, VAULT_HDR_SIZE + done) != 0) {
             ErrnoKeeper keep;
             OLOG(OLOG_ERROR, "%s: read content from vault (retval=%zu,expect=%llu), %s", path_of(vault), want,
                  static_cast<unsigned long long>(n), strerror(errno));
@@ -228,7 +228,7 @@ extern "C" int vaultfile_verify(file_t *vault, bool verify_cksum) noexcept
     const uint64_t computed = XXH64_digest(state.get());
 
     uint8_t footer_raw[VAULT_FOOTER_SIZE];
-    if (pread_full(vault->fd, footer_raw, sizeof footer_raw, size - VAULT_FOOTER_SIZE) != 0) {
+    if (do_pread_full(vault->fd, footer_raw, sizeof footer_raw, size - VAULT_FOOTER_SIZE) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: read hash in footer (retval=%d,expect=%d), %s", path_of(vault), 0, VAULT_FOOTER_SIZE,
              strerror(errno));
@@ -265,7 +265,7 @@ extern "C" str_t *read_data_and_parities_from_file(file_t *file, uint64_t offset
         OLOG(OLOG_ERROR, "str_get: size=%d,%s", static_cast<int>(len), strerror(errno));
         return nullptr;
     }
-    if (pread_full(file->fd, cp->buf, static_cast<size_t>(len), offset) != 0) {
+    if (do_pread_full(file->fd, cp->buf, static_cast<size_t>(len), offset) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: read %zu bytes at offset %lld(expect: %u bytes), %s", path_of(file),
              static_cast<size_t>(len), static_cast<long long>(offset), static_cast<unsigned>(len), strerror(errno));
@@ -316,40 +316,15 @@ extern "C" int marshal_chunk(const uint8_t *data, int data_len, uint8_t *codewor
     return 0;
 }
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations vaultfile_operations = {
     .open = vault_open,
     .close = vault_close,
-    .insert = nullptr,
-    .count = nullptr,
-    .iter = nullptr,
-    ._delete = nullptr,
-    .search = nullptr,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
     .read = fd_read,
     .seek = fd_seek,
     .write = fd_write,
     ._commit = vault_commit,
-    .ftruncate64 = nullptr,
     .fallocate = vault_fallocate,
-    .findmax = nullptr,
     .print_hdr = vault_print_hdr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -58,7 +58,7 @@ int vesk_open(file_t *file, int os_flags, int file_flags, void *priv)
         return -1;
     }
     uint8_t raw[VESK_HDR_SIZE];
-    if (pread_full(fd.get(), raw, sizeof raw, 0) != 0) {
+    if (do_pread_full(fd.get(), raw, sizeof raw, 0) != 0) {
         ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "vesk.read, %s", strerror(errno));
         return -1;
@@ -78,6 +78,7 @@ int vesk_open(file_t *file, int os_flags, int file_flags, void *priv)
     }
     file->hdr = hdr;
     file->fd = fd.release();
+    file->size = static_cast<uint64_t>(file->st.st_size); // the header is not a filehdr_t
     return 0;
 }
 
@@ -94,40 +95,12 @@ int vesk_close(file_t *file)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations vesk_operations = {
     .open = vesk_open,
     .close = vesk_close,
-    .insert = nullptr,
-    .count = nullptr,
-    .iter = nullptr,
-    ._delete = nullptr,
-    .search = nullptr,
-    .update = nullptr,
-    .query = nullptr,
-    .reset = nullptr,
     .read = fd_read,
     .seek = fd_seek,
     .write = fd_write,
-    ._commit = nullptr,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -6,6 +6,7 @@
 #include "common/format_internal.h"
 #include "ecc.h"
 #include "header/header_internal.h"
+#include "util/syscall.h"
 #include "vaultfile.h"
 #include "zlog.h"
 
@@ -53,18 +54,13 @@ bool read_at(int fd, uint64_t offset, uint8_t *buf, int len)
         OLOG(OLOG_ERROR, "seek to %llu", static_cast<unsigned long long>(offset));
         return false;
     }
-    int got = 0;
-    while (got < len) {
-        ssize_t n = ::read(fd, buf + got, static_cast<size_t>(len - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            int err = n < 0 ? errno : EIO;
-            OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got), strerror(err));
-            errno = err;
-            return false;
-        }
-        got += static_cast<int>(n);
+    int64_t got = do_read_upto(fd, buf, static_cast<size_t>(len));
+    if (got != len) {
+        int err = got < 0 ? errno : EIO;
+        OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got < 0 ? 0 : got),
+             strerror(err));
+        errno = err;
+        return false;
     }
     return true;
 }
@@ -72,12 +68,23 @@ bool read_at(int fd, uint64_t offset, uint8_t *buf, int len)
 } // namespace
 
 extern "C" {
+ORVEX_TABLE_BEGIN
 const hdrops_t hdrops[FMT_MAX] = {
-    {"descriptor", 0, nullptr, nullptr},
-    {"vault", HEADER_SIZE, marshal_vault_any, unmarshal_vault_any},
-    {"memvault", HEADER_SIZE, marshal_vault_any, unmarshal_vault_any},
-    {"chunk", HEADER_SIZE, marshal_chunk_any, unmarshal_chunk_header_any},
+    {.name = "descriptor"}, // its header is a database row, not a framed header
+    {.name = "vault",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_vault_any,
+     .unmarshal_header = unmarshal_vault_any},
+    {.name = "memvault",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_vault_any,
+     .unmarshal_header = unmarshal_vault_any},
+    {.name = "chunk",
+     .size = HEADER_SIZE,
+     .marshal_header = marshal_chunk_any,
+     .unmarshal_header = unmarshal_chunk_header_any},
 };
+ORVEX_TABLE_END
 }
 
 namespace orvex::header {

@@ -18,7 +18,7 @@
 
 using orvex::MutexLock;
 using orvex::db::bind_text_or_null;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::stmt_of;
 using orvex::db::StmtUse;
 
@@ -186,17 +186,13 @@ int check_parent_links_inner(file_t *file, const char *table)
     return 0;
 }
 
-// No exception leaves a slot: allocation failures become ENOMEM.
+// No exception leaves a slot: allocation failures become ENOMEM (the
+// core's C edge).
 template <typename Fn>
 auto no_throw(Fn &&fn) -> decltype(fn())
 {
-    try {
-        return fn();
-    } catch (const std::bad_alloc &) {
-        OLOG(OLOG_ERROR, "out of memory");
-        errno = ENOMEM;
-        return static_cast<decltype(fn())>(-1);
-    }
+    using R = decltype(fn());
+    return orvex::internal::c_edge(static_cast<R>(-1), fn, EIO, "out of memory");
 }
 
 int check_parent_links(file_t *file, const char *table)
@@ -325,19 +321,19 @@ int exportdb_open(file_t *file, int os_flags, int file_flags, void *)
     file->num_stmts = EXPORTDB_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", path_of(file), std::strerror(errno));
         return -1;
     }
     if (create_schema(file) != 0) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: create_tables, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;
     }
     file->stmts = sqldb_prepare_stmts(file->sdb, exportdb_cmds, EXPORTDB_MAX);
     if (!file->stmts) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_prepare_stmts, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;
@@ -672,40 +668,17 @@ int64_t exportdb_count(file_t *file, void *data)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations exportdb_operations = {
     .open = exportdb_open,
     .close = exportdb_close,
     .insert = exportdb_insert,
     .count = exportdb_count,
     .iter = exportdb_iter,
-    ._delete = nullptr,
     .search = exportdb_search,
     .update = exportdb_update,
     .query = exportdb_query,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
-    ._commit = nullptr,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
-    .iter_zero_refcount_vaults = nullptr,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
     .list = exportdb_list,
     .getpath = exportdb_getpath,
-    .uprefcount = nullptr,
-    .downrefcount = nullptr,
-    .setino = nullptr,
 };
+ORVEX_TABLE_END

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "file.h"
+#include "orvex_internal.h"
 #include "sqldb.h"
 #include "zlog.h"
 
@@ -34,17 +35,7 @@ private:
     sqlite3_stmt *stmt_;
 };
 
-// Keeps errno across the clean-up that follows a failure.
-class ErrnoSaver {
-public:
-    ErrnoSaver() noexcept : saved_(errno) {}
-    ~ErrnoSaver() { errno = saved_; }
-    ErrnoSaver(const ErrnoSaver &) = delete;
-    ErrnoSaver &operator=(const ErrnoSaver &) = delete;
-
-private:
-    int saved_;
-};
+using orvex::internal::ErrnoKeeper;
 
 inline const char *errmsg(const file_t *file)
 {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 using orvex::MutexLock;
-using orvex::db::ErrnoSaver;
+using orvex::db::ErrnoKeeper;
 using orvex::db::stmt_of;
 using orvex::db::StmtUse;
 
@@ -100,7 +100,7 @@ int viddb_open(file_t *file, int os_flags, int file_flags, void *)
     file->num_stmts = VIDDB_MAX;
     file->sdb = sqldb_open(file->path, os_flags, file_flags);
     if (!file->sdb) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_open, %s", path_of(file), std::strerror(errno));
         return -1;
     }
@@ -119,7 +119,7 @@ int viddb_open(file_t *file, int os_flags, int file_flags, void *)
     }
     file->stmts = sqldb_prepare_stmts(file->sdb, viddb_cmds, VIDDB_MAX);
     if (!file->stmts) {
-        ErrnoSaver keep;
+        ErrnoKeeper keep;
         OLOG(OLOG_ERROR, "%s: sqldb_prepare_stmts, %s", path_of(file), std::strerror(errno));
         release(file);
         return -1;
@@ -287,6 +287,7 @@ int viddb_iter_zero_refcount_vaults(file_t *file, void *data)
 
 } // namespace
 
+ORVEX_TABLE_BEGIN
 extern "C" const struct file_operations viddb_operations = {
     .open = viddb_open,
     .close = viddb_close,
@@ -295,32 +296,11 @@ extern "C" const struct file_operations viddb_operations = {
     .iter = viddb_iter,
     ._delete = viddb_delete,
     .search = viddb_search,
-    .update = nullptr,
     .query = viddb_query,
-    .reset = nullptr,
-    .read = nullptr,
-    .seek = nullptr,
-    .write = nullptr,
     ._commit = viddb_commit,
-    .ftruncate64 = nullptr,
-    .fallocate = nullptr,
-    .findmax = nullptr,
-    .print_hdr = nullptr,
-    .update_cksum = nullptr,
     .iter_zero_refcount_vaults = viddb_iter_zero_refcount_vaults,
-    .iter_chunks = nullptr,
-    .iter_vaults = nullptr,
-    .get_mapdb_maxrid = nullptr,
-    .getchunk = nullptr,
-    .setdirty = nullptr,
-    .getdirty = nullptr,
-    .update_filesize = nullptr,
-    .read_ranged_chunks = nullptr,
-    .get_mapdb_filesize = nullptr,
-    .get_frag_ratio = nullptr,
-    .list = nullptr,
-    .getpath = nullptr,
     .uprefcount = viddb_uprefcount,
     .downrefcount = viddb_downrefcount,
     .setino = viddb_setino,
 };
+ORVEX_TABLE_END

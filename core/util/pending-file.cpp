@@ -2,6 +2,7 @@
 // fresh hidden name) in the destination's folder, and the file gets its
 // real name only when it is committed.
 #include "native_path.h"
+#include "orvex_internal.h"
 
 #include "util/pending_file.h"
 #include "util/syscall.h"
@@ -19,6 +20,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(_WIN32)
+#error "the Windows pending file (hidden name, then MoveFileEx) is not part of this build"
+#endif
+
+using orvex::internal::c_edge;
 using orvex::util::keep_errno;
 using orvex::util::NativePath;
 
@@ -195,7 +201,7 @@ int commit_anonymous(pending_file &f, bool replace)
 
 extern "C" pending_file_t *pending_file_create(const char *path) noexcept
 {
-    try {
+    return c_edge(static_cast<pending_file_t *>(nullptr), [&]() -> pending_file_t * {
         NativePath p(path);
         if (!p.ok())
             return nullptr;
@@ -206,10 +212,7 @@ extern "C" pending_file_t *pending_file_create(const char *path) noexcept
         if (!open_anonymous(*f) && !open_named(*f))
             return nullptr;
         return f.release();
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-        return nullptr;
-    }
+    });
 }
 
 extern "C" int pending_file_fd(const pending_file_t *file) noexcept
@@ -225,7 +228,7 @@ extern "C" int pending_file_commit(pending_file_t *file, int64_t mtime, int set_
         return -1;
     }
     Pending f(file);
-    try {
+    return c_edge(-1, [&] {
         if (set_mtime)
             set_time(*f, mtime);
         if (f->anonymous)
@@ -233,10 +236,7 @@ extern "C" int pending_file_commit(pending_file_t *file, int64_t mtime, int set_
         if (f->close_fd() != 0)
             return fail_close(*f);
         return rename_into_place(*f, replace != 0);
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-        return -1;
-    }
+    });
 }
 
 extern "C" void pending_file_discard(pending_file_t *file) noexcept

@@ -9,6 +9,16 @@
  * file system allows it (it vanishes by itself if the process dies), else a
  * file under a fresh hidden name beside the destination.
  *
+ * This is the one place that knows how a platform makes a file appear
+ * whole: the archive libraries write every destination through it. On POSIX
+ * an unnamed file (O_TMPFILE) is linked in with linkat, a named one is moved
+ * with renameat2(RENAME_NOREPLACE), or rename when replacing. On Windows,
+ * which has no unnamed files, the counterpart writes under a fresh hidden
+ * name beside the destination and moves it in place with MoveFileEx
+ * (MOVEFILE_REPLACE_EXISTING only with `replace`, plus
+ * MOVEFILE_WRITE_THROUGH), which replaces a link at the destination instead
+ * of writing through it.
+ *
  * Paths are UTF-8 library paths (backslashes allowed, see util/syscall.h).
  * One pending file is used by one thread at a time. */
 #ifndef ORVEX_UTIL_PENDING_FILE_H

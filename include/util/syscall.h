@@ -78,6 +78,21 @@ ORVEX_COMMON_API int do_set_hidden_flag(const char *path, int set) ORVEX_NOEXCEP
  * (outlen bytes). 0, or -1 with ENAMETOOLONG / EINVAL. */
 ORVEX_COMMON_API int path_to_native(const char *path, char *out, size_t outlen) ORVEX_NOEXCEPT;
 
+/* Transfers that move every byte asked for, retrying on EINTR and short
+ * counts, so no caller writes that loop again. The p-calls work at `offset`
+ * and leave the file position alone; an offset + len past INT64_MAX fails
+ * with EOVERFLOW before anything moves.
+ * do_pread_full: 0, or -1 with errno (EIO when the file ends first).
+ * do_pread_upto / do_read_upto: the bytes read, fewer than `len` only when
+ *   the file ends first, or -1 with errno.
+ * do_pwrite_full / do_write_full (at the file position): 0, or -1 with
+ *   errno; ENOSPC when the system took nothing more without reporting an
+ *   error. */
+ORVEX_COMMON_API int do_pread_full(int fd, void *buf, size_t len, uint64_t offset) ORVEX_NOEXCEPT;
+ORVEX_COMMON_API int64_t do_pread_upto(int fd, void *buf, size_t len, uint64_t offset) ORVEX_NOEXCEPT;
+ORVEX_COMMON_API int64_t do_read_upto(int fd, void *buf, size_t len) ORVEX_NOEXCEPT;
+ORVEX_COMMON_API int do_pwrite_full(int fd, const void *buf, size_t len, uint64_t offset) ORVEX_NOEXCEPT;
+ORVEX_COMMON_API int do_write_full(int fd, const void *buf, size_t len) ORVEX_NOEXCEPT;
 /* Flushes the data of `fd` to the disk (POSIX fdatasync); 0 or -1. */
 ORVEX_COMMON_API int do_fdatasync(int fd) ORVEX_NOEXCEPT;
 /* Sets the end of file of `fd` at `length` and leaves the file position

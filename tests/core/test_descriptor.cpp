@@ -3,7 +3,6 @@
 // fragmentation, header JSON, and damaged descriptors.
 #include "descriptor.h"
 #include "log_capture.h"
-#include "restore-ctx.h"
 #include "sqldb.h"
 #include "testkit/descriptor_writer.h"
 #include "testkit/tempdir.h"
@@ -100,22 +99,18 @@ TEST_F(Descriptor, RowsInNoVaultAreSkippedByVaultQueries)
     ASSERT_TRUE(f);
     EXPECT_EQ(rows_of(f.get(), DSC_GET_MAPDB_ALL_CHUNKS), 4);
 
-    restore_worker_t worker{};
-    worker.cstart = 0;
-    worker.cend = 3;
     struct Seen {
         std::vector<int64_t> fos;
         int end_calls = 0;
-        restore_worker_t *worker;
-    } seen{{}, 0, &worker};
+    } seen;
     descriptor_data_t d{};
     d.cmd = DSC_RESTORE_BY_FOFFSET;
-    d.scheme = RESTORE_BY_FOFFSET;
-    d.worker = &worker;
+    d.lbound = 0;
+    d.ubound = 3;
     d.user_data = &seen;
     d.callback = [](file_t *, sqlite3_stmt *stmt, void *data) {
         auto *s = static_cast<Seen *>(static_cast<descriptor_data_t *>(data)->user_data);
-        if (s->worker->restore_lastchunk)
+        if (!sqlite3_stmt_busy(stmt)) // the closing call: the statement ran to its end
             s->end_calls++;
         else
             s->fos.push_back(sqlite3_column_int64(stmt, 3));
@@ -125,12 +120,10 @@ TEST_F(Descriptor, RowsInNoVaultAreSkippedByVaultQueries)
     EXPECT_EQ(seen.fos, (std::vector<int64_t>{0, 100, 250}));
     EXPECT_EQ(seen.end_calls, 1) << "one more call after the last row";
 
-    seen = {{}, 0, &worker};
-    worker.restore_lastchunk = false;
-    worker.hid = 0;
-    worker.vid = 1;
+    seen = {};
+    d.hid = 0;
+    d.vid = 1;
     d.cmd = DSC_RESTORE_BY_VID;
-    d.scheme = RESTORE_BY_VID;
     ASSERT_EQ(f->fops->search(f.get(), &d), 0);
     EXPECT_EQ(seen.fos, (std::vector<int64_t>{0, 250}));
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wchar.h>
@@ -176,6 +177,72 @@ TEST(FileSize, AllocateSetsTheEndOfFile)
     errno = 0;
     EXPECT_EQ(do_fdatasync(-1), -1);
     EXPECT_EQ(errno, EBADF);
+}
+
+TEST(FullTransfers, PositionalCallsMoveEveryByteAtTheOffset)
+{
+    TempDir dir;
+    std::string path = lib_path(dir.path()) + "\\io";
+    int fd = do_open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const char text[] = "0123456789";
+    ASSERT_EQ(do_pwrite_full(fd, text, 10, 5), 0);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0); // the file position is left alone
+    EXPECT_EQ(fs::file_size(dir.path() / "io"), 15u);
+
+    char buf[16] = {};
+    ASSERT_EQ(do_pread_full(fd, buf, 4, 8), 0);
+    EXPECT_EQ(std::string(buf, 4), "3456");
+    EXPECT_EQ(do_pread_upto(fd, buf, sizeof buf, 10), 5); // short only at the end
+    EXPECT_EQ(std::string(buf, 5), "56789");
+    errno = 0;
+    EXPECT_EQ(do_pread_full(fd, buf, 6, 10), -1);
+    EXPECT_EQ(errno, EIO);
+
+    struct Case {
+        size_t len;
+        uint64_t offset;
+    } overflows[] = {{1, static_cast<uint64_t>(INT64_MAX)}, {0, static_cast<uint64_t>(INT64_MAX) + 1}};
+    for (const auto &c : overflows) {
+        errno = 0;
+        EXPECT_EQ(do_pread_full(fd, buf, c.len, c.offset), -1);
+        EXPECT_EQ(errno, EOVERFLOW);
+        errno = 0;
+        EXPECT_EQ(do_pwrite_full(fd, text, c.len, c.offset), -1);
+        EXPECT_EQ(errno, EOVERFLOW);
+    }
+    ::close(fd);
+    EXPECT_EQ(fs::file_size(dir.path() / "io"), 15u);
+
+    int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full >= 0) {
+        errno = 0;
+        EXPECT_EQ(do_write_full(full, text, 10), -1);
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(full);
+    }
+}
+
+TEST(FullTransfers, StreamCallsGatherPiecesUntilTheEnd)
+{
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    // The writer hands the bytes over in pieces, so a read may come back short.
+    std::string sent(200000, '\0');
+    for (size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<char>('a' + i % 26);
+    std::thread writer([&] {
+        for (size_t at = 0; at < sent.size(); at += 50000)
+            EXPECT_EQ(do_write_full(p[1], sent.data() + at, 50000), 0);
+        ::close(p[1]);
+    });
+    std::string got(sent.size() + 10, '\0');
+    EXPECT_EQ(do_read_upto(p[0], got.data(), got.size()), static_cast<int64_t>(sent.size()));
+    writer.join();
+    got.resize(sent.size());
+    EXPECT_EQ(got, sent);
+    EXPECT_EQ(do_read_upto(p[0], got.data(), 1), 0);
+    ::close(p[0]);
 }
 
 TEST(Times, ModificationTimeKeepsItsFull64BitValue)
