@@ -261,9 +261,9 @@ TEST(TrellisWorkingFolder, SiblingSessionsShareTheCopiesAndTheLastToCloseRemoves
         EXPECT_EQ(e.find(".part"), std::string::npos) << e;
 
     // The first session closes; its sibling goes on over the same copies.
-    const fs::path working = static_cast<TRELLIS_VESK_CLIENT *>(a)->working_folder;
+    const auto copies = tree(temp.path());
     EXPECT_EQ(trellis_vesk_close(a), 0);
-    EXPECT_TRUE(fs::exists(working / ".HalvernTrellisSync_viewer.db"));
+    EXPECT_EQ(tree(temp.path()), copies);
     fs::create_directories(out / "b2");
     const auto bad = restore_all(b, kit, 2, out / "b2");
     EXPECT_TRUE(bad.empty()) << bad.front();
