@@ -53,4 +53,9 @@ std::string child_path(const std::string &folder, const std::string &name)
     return folder.back() == '\\' ? folder + name : folder + "\\" + name;
 }
 
+int Archive::open_sibling(std::unique_ptr<Archive> &)
+{
+    return kFailure;
+}
+
 } // namespace orvex::jobs

@@ -142,6 +142,12 @@ public:
     // cannot read ranges and answers kFailure with errno ENOTSUP.
     virtual int open_reader(int version, const std::string &path, std::unique_ptr<FileReader> &out);
 
+    // Another session on the same backup for another thread, sharing this
+    // one's working copies (so it opens at once and costs no disk). kOk with
+    // `out` set; kFailure where the library cannot (the caller then opens
+    // the backup anew). Call it while no other thread uses this session.
+    virtual int open_sibling(std::unique_ptr<Archive> &out);
+
 protected:
     // The generic reader: the file restored once, as a restore checks it,
     // into a private folder made under `work_folder`; the copy is unlinked

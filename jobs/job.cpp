@@ -3,6 +3,7 @@
 #include "names.h"
 #include "spill.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -24,6 +25,7 @@ namespace {
 
 using Clock = ProgressMeter::Clock;
 constexpr std::chrono::milliseconds kFileEventGap{100};
+constexpr std::chrono::milliseconds kProgressGap{200};
 
 // What sits at `path`, never following a final link.
 enum class Kind { None, Folder, File, Link, Other, Unknown };
@@ -97,6 +99,7 @@ struct Task {
     bool overwrite = false;
     Outcome planned = Outcome::Restored; // Restored, Replaced or Renamed
     bool open_after = false;
+    long long running_bytes = 0; // done so far, as its progress reports it
 };
 
 // An open archive session and the lock that keeps it to one thread.
@@ -149,6 +152,7 @@ private:
     void check_resume_point();
     void report_item(ItemResult r);
     void report_file_event(const SpillEntry &e, int status, float percent);
+    bool progress_due(Clock::time_point now) const;
     void report_progress(bool force);
     void fail(const std::string &source, const std::string &destination, bool is_dir, int code,
               const std::string &message);
@@ -172,17 +176,22 @@ private:
     ProgressMeter meter_;
     unsigned long long next_seq_ = 0;
     std::map<unsigned long long, ResumePoint> inflight_;
-    std::unordered_map<unsigned long long, long long> running_bytes_;
-    long long running_total_ = 0;
     std::unordered_set<std::string> reserved_; // destinations of files in flight
     long long files_finished_ = 0; // restored, skipped, passed or failed
-    bool halted_ = false; // a file's result ends the job
 
-    // The work queue of jobs on several sessions.
+    // Read without mu_ on every chunk; written under it. Chunk reports
+    // take mu_ only when a report is due, so sessions do not queue on it.
+    std::atomic<bool> halted_{false}; // a file's result ends the job
+    std::atomic<long long> running_total_{0}; // bytes of files in flight
+    std::atomic<Clock::rep> next_progress_{0}; // when a progress report is due
+
+    // The work queue of jobs on several sessions: workers wait for work,
+    // the planner for room.
     std::mutex qmu_;
-    std::condition_variable qcv_;
+    std::condition_variable work_cv_, room_cv_;
     std::deque<Task> queue_;
     bool closed_ = false;
+    bool planner_waits_ = false; // for the queue to drain to half
     std::vector<std::thread> workers_;
 };
 
@@ -193,7 +202,6 @@ bool JobRun::stopping()
         sum_.stopped = true;
         return true;
     }
-    std::lock_guard<std::mutex> lock(mu_);
     return halted_;
 }
 
@@ -300,10 +308,16 @@ void JobRun::check_resume_point()
 
 void JobRun::open_sessions()
 {
-    for (unsigned i = 1; i < opt_.sessions && open_more_; ++i) {
+    Archive &first = *sessions_.front()->archive;
+    for (unsigned i = 1; i < opt_.sessions; ++i) {
         auto s = std::make_unique<Session>();
-        if (open_more_(s->owned) != kOk || !s->owned)
-            break; // fewer sessions, same job
+        // A sibling shares the first session's working copies; a library
+        // without siblings opens the backup anew.
+        if (first.open_sibling(s->owned) != kOk || !s->owned) {
+            s->owned.reset();
+            if (!open_more_ || open_more_(s->owned) != kOk || !s->owned)
+                break; // fewer sessions, same job
+        }
         s->archive = s->owned.get();
         sessions_.push_back(std::move(s));
     }
@@ -436,10 +450,14 @@ void JobRun::plan_file(const SpillEntry &e, bool open_after)
 // file needs no restore (skipped, or failed).
 bool JobRun::decide(Task &t)
 {
-    std::lock_guard<std::mutex> lock(mu_);
     const std::string dst = t.entry.destination;
-    auto taken = [&](const std::string &path) { return reserved_.count(path) > 0 || kind_of(path) != Kind::None; };
-    if (!taken(dst))
+    // The look at the disk comes before the lock, which the sessions'
+    // reports need. A file of this job that appears there in between was
+    // reserved until it was written; should it be missed, the restore finds
+    // it and the policy decides then (retry_after_conflict).
+    const bool on_disk = kind_of(dst) != Kind::None;
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!on_disk && reserved_.count(dst) == 0)
         return true;
     auto finish = [&](Outcome outcome, const std::string &message) {
         ++files_finished_;
@@ -510,9 +528,16 @@ void JobRun::dispatch(Task t)
     }
     std::unique_lock<std::mutex> lock(qmu_);
     // A short queue: enough to keep every session busy, little to redo.
-    qcv_.wait(lock, [&] { return queue_.size() < 2 * workers_.size(); });
+    // Once full, the planner waits until it is half empty, so it is woken
+    // once for several files rather than for each.
+    if (queue_.size() >= 2 * workers_.size()) {
+        planner_waits_ = true;
+        room_cv_.wait(lock, [&] { return queue_.size() <= workers_.size(); });
+        planner_waits_ = false;
+    }
     queue_.push_back(std::move(t));
-    qcv_.notify_all();
+    lock.unlock();
+    work_cv_.notify_one();
 }
 
 void JobRun::start_workers()
@@ -529,7 +554,7 @@ void JobRun::stop_workers()
         std::lock_guard<std::mutex> lock(qmu_);
         closed_ = true;
     }
-    qcv_.notify_all();
+    work_cv_.notify_all();
     for (auto &w : workers_)
         w.join();
     workers_.clear();
@@ -541,12 +566,13 @@ void JobRun::worker_loop(Session &s)
         Task t;
         {
             std::unique_lock<std::mutex> lock(qmu_);
-            qcv_.wait(lock, [&] { return closed_ || !queue_.empty(); });
+            work_cv_.wait(lock, [&] { return closed_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
             t = std::move(queue_.front());
             queue_.pop_front();
-            qcv_.notify_all();
+            if (planner_waits_ && queue_.size() == workers_.size())
+                room_cv_.notify_one();
         }
         if (stopping()) {
             std::lock_guard<std::mutex> lock(mu_);
@@ -571,17 +597,16 @@ int JobRun::run_task(Session &s, Task &t, bool &exists)
             exists = true;
             return false;
         }
-        {
+        if (status == 0 && e.size > 0) {
+            long long now_bytes = static_cast<long long>(percent / 100.0 * static_cast<double>(e.size));
+            running_total_ += now_bytes - t.running_bytes;
+            t.running_bytes = now_bytes;
+        }
+        const Clock::time_point now = Clock::now();
+        const bool event = status != 0 || percent >= 100 || now - last_event >= kFileEventGap;
+        if (event || progress_due(now)) {
             std::lock_guard<std::mutex> lock(mu_);
-            if (status == 0 && e.size > 0) {
-                long long now_bytes = static_cast<long long>(percent / 100.0 * static_cast<double>(e.size));
-                long long &mine = running_bytes_[t.seq];
-                running_total_ += now_bytes - mine;
-                mine = now_bytes;
-                meter_.set_running_bytes(running_total_);
-            }
-            const Clock::time_point now = Clock::now();
-            if (status != 0 || percent >= 100 || now - last_event >= kFileEventGap) {
+            if (event) {
                 last_event = now;
                 report_file_event(e, status, percent);
             }
@@ -697,11 +722,7 @@ void JobRun::end_inflight(const Task &t)
     const bool was_first = !inflight_.empty() && inflight_.begin()->first == t.seq;
     inflight_.erase(t.seq);
     reserved_.erase(t.entry.destination);
-    if (auto it = running_bytes_.find(t.seq); it != running_bytes_.end()) {
-        running_total_ -= it->second;
-        running_bytes_.erase(it);
-        meter_.set_running_bytes(running_total_);
-    }
+    running_total_ -= t.running_bytes;
     if (was_first && !inflight_.empty())
         report_resume_point();
 }
@@ -726,11 +747,20 @@ void JobRun::report_file_event(const SpillEntry &e, int status, float percent)
     obs_.on_file_progress(FileEvent{e.version, e.source, e.destination, e.is_dir ? 0 : e.size, status, percent});
 }
 
+// A cheap look, without mu_, whether report_progress would report now.
+bool JobRun::progress_due(Clock::time_point now) const
+{
+    return now.time_since_epoch().count() >= next_progress_.load(std::memory_order_relaxed);
+}
+
 void JobRun::report_progress(bool force)
 {
     const Clock::time_point now = Clock::now();
-    if (force || meter_.due(now))
-        obs_.on_progress(meter_.snapshot(now));
+    if (!force && !meter_.due(now, kProgressGap))
+        return;
+    next_progress_.store((now + kProgressGap).time_since_epoch().count(), std::memory_order_relaxed);
+    meter_.set_running_bytes(running_total_);
+    obs_.on_progress(meter_.snapshot(now));
 }
 
 void JobRun::fail(const std::string &source, const std::string &destination, bool is_dir, int code,

@@ -151,6 +151,8 @@ public:
 
 // Opens one more session of the job's backup (for jobs on several sessions);
 // kOk with `out` set, or a result code (the job then uses fewer sessions).
+// The job asks `first` for a sibling session (Archive::open_sibling) before
+// it calls this.
 using SessionOpener = std::function<int(std::unique_ptr<Archive> &out)>;
 
 // Runs a job over `first` (an open session) to its end, or until the

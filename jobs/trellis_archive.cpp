@@ -210,6 +210,16 @@ int TrellisArchive::open_reader(int version, const std::string &path, std::uniqu
     return kOk;
 }
 
+int TrellisArchive::open_sibling(std::unique_ptr<Archive> &out)
+{
+    void *inst = nullptr;
+    int rc = trellis_vesk_open_sibling(inst_, &inst);
+    if (rc != kOk)
+        return rc;
+    out = std::make_unique<TrellisArchive>(inst);
+    return kOk;
+}
+
 int open_trellis(const OpenRequest &req, std::unique_ptr<Archive> &out)
 {
     void *inst = nullptr;

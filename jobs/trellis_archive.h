@@ -28,6 +28,7 @@ public:
     int history(const std::string &path, const std::function<bool(const Step &)> &on_step) override;
     int diff(int from, int to, const std::function<bool(const Step &)> &on_step) override;
     int open_reader(int version, const std::string &path, std::unique_ptr<FileReader> &out) override;
+    int open_sibling(std::unique_ptr<Archive> &out) override;
 
 private:
     void *inst_;

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvex::trellis {
@@ -38,6 +40,27 @@ enum : int {
     TV_FAILURE = -999,
 };
 
+// Descriptor rows that restores read once and hold (trellis_vesk_restore.cpp).
+struct HeldRows;
+std::shared_ptr<HeldRows> make_held_rows();
+
+// The working folder of a session and of the sessions opened beside it
+// (trellis_vesk_open_sibling): they share its catalogue and descriptor
+// copies and the descriptor rows read from them, and the last of them to
+// close removes what they put there.
+struct WorkingCopies {
+    std::string home;   // the backup folder
+    std::string folder; // the working folder
+    bool use_temp = false;
+    bool owns = false; // made by the session, removed whole
+    std::shared_ptr<HeldRows> held_rows = make_held_rows();
+    WorkingCopies(std::string h, std::string f, bool temp, bool own)
+        : home(std::move(h)), folder(std::move(f)), use_temp(temp), owns(own) {}
+    ~WorkingCopies();
+    WorkingCopies(const WorkingCopies &) = delete;
+    WorkingCopies &operator=(const WorkingCopies &) = delete;
+};
+
 } // namespace orvex::trellis
 
 // The session behind the opaque handle.
@@ -58,6 +81,8 @@ typedef struct trellis_vesk_client {
     // The folders whose paths this session resolved last (see resolve_path);
     // released by trellis_vesk_close.
     void *path_cache;
+    // Its working copies, shared with sibling sessions.
+    std::shared_ptr<orvex::trellis::WorkingCopies> working;
 } TRELLIS_VESK_CLIENT;
 
 namespace orvex::trellis {
@@ -182,8 +207,9 @@ void ensure_viewer_indexes(sqlite3 *db);
 int initialize_dedup_restore_instance(TRELLIS_VESK_CLIENT *client);
 // Releases what restores kept in the session (see restore_state).
 void release_restore_state(TRELLIS_VESK_CLIENT *client);
-// How many descriptor rows restores of this session hold in memory, over
-// all descriptors and for one (a larger descriptor is queried per file);
+// How many descriptor rows restores of this session and its siblings hold
+// in memory, over all descriptors and for one (a larger descriptor is
+// queried per file);
 // for tests of both ways. Drops what is held.
 void set_held_descriptor_rows(TRELLIS_VESK_CLIENT *client, size_t total, size_t each);
 // Reads and checks every chunk of the file at `path` in `version` without

@@ -279,6 +279,14 @@ TRELLIS_VESK_API void trellis_vesk_close_file(void *file) ORVEX_NOEXCEPT;
  * (after it left the few kept) counts again. 0 for NULL. */
 TRELLIS_VESK_API long long trellis_vesk_file_unchecked_chunks(void *file) ORVEX_NOEXCEPT;
 
+/* Ordinal 20. Opens another session on the backup folder of the open
+ * session `trellis_vesk_inst`, with the same password, for another thread:
+ * it has its own catalogue connection and restore state but shares the
+ * working folder's catalogue and descriptor copies instead of making its
+ * own, so it opens at once. Either session may be closed first; the last to
+ * close removes the working copies. 0 with *sibling_inst set, or -999. */
+TRELLIS_VESK_API int trellis_vesk_open_sibling(void *trellis_vesk_inst, void **sibling_inst) ORVEX_NOEXCEPT;
+
 ORVEX_EXTERN_C_END
 
 #endif

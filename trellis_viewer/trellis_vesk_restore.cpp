@@ -25,7 +25,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,8 +119,12 @@ int open_descriptor(const TRELLIS_VESK_CLIENT *c, long long fd_vault_id, Db &db)
         path = join(local_dir, file);
         if (is_file_exist(path) != 1) {
             // Copied under a private name and renamed: a copy cut short is
-            // never taken for the descriptor by a later restore.
-            std::string part = file + ".part";
+            // never taken for the descriptor by a later restore. Sibling
+            // sessions share the folder, so the name is this session's own:
+            // two copies of one descriptor made at once both end whole.
+            char tag[32];
+            std::snprintf(tag, sizeof tag, ".%p.part", static_cast<const void *>(c));
+            std::string part = file + tag;
             if (int rc = copy_file(source, local_dir, nullptr, part); rc != 0) {
                 // A full working folder is a full disk, not a damaged backup.
                 const bool full = rc == -1 && (errno == ENOSPC || errno == EDQUOT);
@@ -205,17 +211,16 @@ struct FreeDeleter {
     void operator()(char *p) const { std::free(p); }
 };
 
+} // namespace
+
 // One chunk row of a descriptor.
 struct ChunkRow {
     long long fd_index, file_offset, vault_id, vault_offset;
 };
 
-// The rows of a descriptor database, read whole and in order.
-struct HeldDescriptor {
-    long long number = -1;
-    std::vector<ChunkRow> rows; // by fd_index, then file_offset
-    unsigned long long used = 0;
-};
+// The rows of a descriptor database, read whole and in order (by
+// fd_index, then file_offset).
+using Rows = std::shared_ptr<const std::vector<ChunkRow>>;
 
 // A restore walks folders, and the files of one folder come from many
 // descriptors (numbered as the backup met them), so a descriptor opened per
@@ -224,6 +229,8 @@ struct HeldDescriptor {
 // kHeldRows rows (32 bytes each) over all held descriptors, the ones used
 // longest ago dropped first. A descriptor of more than kHeldRowsEach rows is
 // not held but kept open and queried per file, as its files are large.
+// Sibling sessions restore the same folder on other threads: they share
+// the held rows, so each descriptor is read once for all of them.
 constexpr size_t kHeldRows = 256 * 1024;
 constexpr size_t kHeldRowsEach = kHeldRows / 4;
 
@@ -232,17 +239,74 @@ struct HoldLimits {
     size_t each = kHeldRowsEach;
 };
 
-// Kept by the session between restores: the descriptors files share, and
-// the 60 MiB buffer need not be mapped anew for every file (its pages are
-// touched only as far as chunks reach).
+// Shared by a session and its siblings (WorkingCopies), so used under `mu`.
+struct HeldRows {
+    struct Held {
+        Rows rows;
+        unsigned long long used = 0;
+    };
+    std::mutex mu;
+    HoldLimits limits;
+    std::unordered_map<long long, Held> held;
+    size_t rows = 0;
+    unsigned long long clock = 0;
+
+    Rows find(long long number)
+    {
+        std::lock_guard<std::mutex> lock(mu);
+        auto it = held.find(number);
+        if (it == held.end())
+            return nullptr;
+        it->second.used = ++clock;
+        return it->second.rows;
+    }
+    size_t most_each()
+    {
+        std::lock_guard<std::mutex> lock(mu);
+        return limits.each;
+    }
+    // Holds `fresh` for descriptor `number` (unless a sibling was first)
+    // and returns what is held.
+    Rows hold(long long number, std::vector<ChunkRow> fresh)
+    {
+        std::lock_guard<std::mutex> lock(mu);
+        if (auto it = held.find(number); it != held.end())
+            return it->second.rows;
+        while (!held.empty() && rows + fresh.size() > limits.total) {
+            auto oldest = std::min_element(held.begin(), held.end(), [](const auto &a, const auto &b) {
+                return a.second.used < b.second.used;
+            });
+            rows -= oldest->second.rows->size();
+            held.erase(oldest); // a restore still walking its rows keeps them
+        }
+        rows += fresh.size();
+        Rows r = std::make_shared<const std::vector<ChunkRow>>(std::move(fresh));
+        held.emplace(number, Held{r, ++clock});
+        return r;
+    }
+    void reset(HoldLimits l)
+    {
+        std::lock_guard<std::mutex> lock(mu);
+        held.clear();
+        rows = 0;
+        limits = l;
+    }
+};
+
+std::shared_ptr<HeldRows> make_held_rows()
+{
+    return std::make_shared<HeldRows>();
+}
+
+namespace {
+
+// Kept by the session between restores: the descriptor too large to hold
+// that it used last, and the 60 MiB buffer need not be mapped anew for
+// every file (its pages are touched only as far as chunks reach).
 struct RestoreState {
     // Statements on the session's catalogue, prepared once.
     sqlite3_stmt *version_st = nullptr, *history_st = nullptr;
     std::optional<int> known_version; // found in the catalogue
-    HoldLimits limits;
-    std::vector<HeldDescriptor> held;
-    size_t held_rows = 0;
-    unsigned long long clock = 0;
     // The descriptor too large to hold that was used last, with its query.
     long long open_number = -1;
     Db open_db;
@@ -261,36 +325,15 @@ struct RestoreState {
         open_db.reset();
         open_number = -1;
     }
-    HeldDescriptor *find(long long number)
-    {
-        for (HeldDescriptor &d : held)
-            if (d.number == number) {
-                d.used = ++clock;
-                return &d;
-            }
-        return nullptr;
-    }
-    HeldDescriptor &hold(long long number, std::vector<ChunkRow> rows)
-    {
-        while (!held.empty() && held_rows + rows.size() > limits.total) {
-            auto oldest = std::min_element(held.begin(), held.end(), [](const HeldDescriptor &a,
-                                                                         const HeldDescriptor &b) {
-                return a.used < b.used;
-            });
-            held_rows -= oldest->rows.size();
-            std::swap(*oldest, held.back());
-            held.pop_back();
-        }
-        held_rows += rows.size();
-        return held.emplace_back(HeldDescriptor{number, std::move(rows), ++clock});
-    }
 };
 
 // The chunk rows of one file: a slice of a held descriptor, or the rows a
 // query on a descriptor too large to hold steps through.
 class FileRows {
 public:
-    FileRows(const ChunkRow *first, const ChunkRow *last) : p_(first), end_(last) {}
+    // Rows [first, last) of `held`, which stays alive with this object.
+    FileRows(Rows held, const ChunkRow *first, const ChunkRow *last)
+        : held_(std::move(held)), p_(first), end_(last) {}
     explicit FileRows(sqlite3_stmt *st) : st_(st) {}
     ~FileRows()
     {
@@ -316,6 +359,7 @@ public:
     }
 
 private:
+    Rows held_;
     const ChunkRow *p_ = nullptr, *end_ = nullptr;
     sqlite3_stmt *st_ = nullptr;
 };
@@ -410,14 +454,15 @@ int read_descriptor(TRELLIS_VESK_CLIENT *c, long long number, size_t most, Db &d
 // The rows of the file `e` names, from a held descriptor, or read now.
 int file_rows(TRELLIS_VESK_CLIENT *c, RestoreState &rs, const EntryState &e, std::optional<FileRows> &out)
 {
-    HeldDescriptor *held = rs.find(e.fd_vault_id);
+    HeldRows &shared = *c->working->held_rows;
+    Rows held = shared.find(e.fd_vault_id);
     if (!held && rs.open_number != e.fd_vault_id) {
         Db d;
         std::vector<ChunkRow> rows;
-        if (int rc = read_descriptor(c, e.fd_vault_id, rs.limits.each, d, rows); rc != TV_OK)
+        if (int rc = read_descriptor(c, e.fd_vault_id, shared.most_each(), d, rows); rc != TV_OK)
             return rc;
         if (!d) {
-            held = &rs.hold(e.fd_vault_id, std::move(rows));
+            held = shared.hold(e.fd_vault_id, std::move(rows));
         } else {
             rs.close_open();
             rs.open_db = std::move(d);
@@ -431,10 +476,11 @@ int file_rows(TRELLIS_VESK_CLIENT *c, RestoreState &rs, const EntryState &e, std
         }
     }
     if (held) {
-        auto range = std::equal_range(held->rows.begin(), held->rows.end(), ChunkRow{e.fd_vault_index, 0, 0, 0},
+        auto range = std::equal_range(held->begin(), held->end(), ChunkRow{e.fd_vault_index, 0, 0, 0},
                                       [](const ChunkRow &a, const ChunkRow &b) { return a.fd_index < b.fd_index; });
-        const ChunkRow *base = held->rows.data();
-        out.emplace(base + (range.first - held->rows.begin()), base + (range.second - held->rows.begin()));
+        const ChunkRow *base = held->data();
+        const ChunkRow *first = base + (range.first - held->begin()), *last = base + (range.second - held->begin());
+        out.emplace(std::move(held), first, last);
         return TV_OK;
     }
     sqlite3_bind_int64(rs.open_chunks.get(), 1, e.fd_vault_index);
@@ -630,11 +676,8 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
 
 void set_held_descriptor_rows(TRELLIS_VESK_CLIENT *client, size_t total, size_t each)
 {
-    RestoreState &rs = state_of(client);
-    rs.held.clear();
-    rs.held_rows = 0;
-    rs.close_open();
-    rs.limits = HoldLimits{total, each};
+    state_of(client).close_open();
+    client->working->held_rows->reset(HoldLimits{total, each});
 }
 
 void release_restore_state(TRELLIS_VESK_CLIENT *client)

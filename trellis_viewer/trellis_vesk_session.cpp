@@ -130,18 +130,39 @@ int close_session(TRELLIS_VESK_CLIENT *c)
         restore_destroy_instance(c->dedup_restore_instance);
         c->dedup_restore_instance = nullptr;
     }
-    if (c->use_temp) {
-        if (c->owns_working_folder)
-            remove_directory(c->working_folder);
-        else
-        {
-            std::vector<std::string> names;
-            get_db_list(c->db_home, names);
-            remove_working_files(c->working_folder, names);
-        }
-    }
+    c->working.reset(); // the last session on the copies removes them
     std::memset(c->decrypt_password, 0, sizeof c->decrypt_password);
     delete c;
+    return TV_OK;
+}
+
+// Opens the session's own connection to the viewer copy in its working
+// folder and its own restore engine; closes the session on failure.
+int start_session(std::unique_ptr<TRELLIS_VESK_CLIENT> c, void **inst)
+{
+    std::string viewer = join(c->working_folder, kViewerName);
+    if (is_file_exist(viewer) != 1 || open_catalogue(viewer, SQLITE_OPEN_READWRITE, &c->db) != 0) {
+        if (c->db) {
+            sqlite3_close_v2(c->db);
+            c->db = nullptr;
+        }
+        close_session(c.release());
+        return TV_FAILURE;
+    }
+    // A copy in a working folder the session (or the one it was opened
+    // beside) made is opened by nobody else, and sessions only read it (the
+    // merge wrote it through its own connection, in one transaction, before
+    // this). Keeping the lock spares every statement its lock, unlock and
+    // check of the file header; readers' shared locks do not exclude each
+    // other. A copy in a folder others may share keeps SQLite's ordinary
+    // locking.
+    if (c->owns_working_folder)
+        sqlite3_exec(c->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (initialize_dedup_restore_instance(c.get()) != 0) {
+        close_session(c.release());
+        return TV_FAILURE;
+    }
+    *inst = c.release();
     return TV_OK;
 }
 
@@ -276,6 +297,13 @@ int open_session(const char *vesk_path, const char *decrypt_password, void **ins
 
     // The session.
     std::unique_ptr<TRELLIS_VESK_CLIENT> c(new (std::nothrow) TRELLIS_VESK_CLIENT{});
+    if (c) {
+        try {
+            c->working = std::make_shared<WorkingCopies>(home, working, use_temp, owns);
+        } catch (...) {
+            c.reset();
+        }
+    }
     if (!c) {
         if (use_temp)
             discard_working(working, owns, names);
@@ -285,32 +313,43 @@ int open_session(const char *vesk_path, const char *decrypt_password, void **ins
     c->owns_working_folder = owns ? 1 : 0;
     copy_cut(c->db_home, sizeof c->db_home, home);
     copy_cut(c->working_folder, sizeof c->working_folder, working);
-    std::string viewer = join(working, kViewerName);
-    if (is_file_exist(viewer) != 1 || open_catalogue(viewer, SQLITE_OPEN_READWRITE, &c->db) != 0) {
-        if (c->db) {
-            sqlite3_close_v2(c->db);
-            c->db = nullptr;
-        }
-        close_session(c.release());
-        return TV_FAILURE;
-    }
-    // A copy in a working folder this session made is opened by nobody else,
-    // and the session only reads it (the merge wrote it through its own
-    // connection, in one transaction, before this). Keeping the lock spares
-    // every statement its lock, unlock and check of the file header. A copy
-    // in a folder others may share keeps SQLite's ordinary locking.
-    if (owns)
-        sqlite3_exec(c->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     copy_cut(c->decrypt_password, sizeof c->decrypt_password, decrypt_password ? decrypt_password : "");
-    if (initialize_dedup_restore_instance(c.get()) != 0) {
-        close_session(c.release());
+    return start_session(std::move(c), inst);
+}
+
+// Another session on the backup folder of `first`, sharing its working
+// copies instead of copying and merging the catalogue again.
+int open_sibling(const TRELLIS_VESK_CLIENT *first, void **inst)
+{
+    if (!first || !first->db || !first->working || !inst)
         return TV_FAILURE;
-    }
-    *inst = c.release();
-    return TV_OK;
+    *inst = nullptr;
+    std::unique_ptr<TRELLIS_VESK_CLIENT> c(new (std::nothrow) TRELLIS_VESK_CLIENT{});
+    if (!c)
+        return TV_FAILURE;
+    c->working = first->working;
+    c->use_temp = first->use_temp;
+    c->owns_working_folder = first->owns_working_folder;
+    std::memcpy(c->db_home, first->db_home, sizeof c->db_home);
+    std::memcpy(c->working_folder, first->working_folder, sizeof c->working_folder);
+    std::memcpy(c->decrypt_password, first->decrypt_password, sizeof c->decrypt_password);
+    return start_session(std::move(c), inst);
 }
 
 } // namespace
+
+WorkingCopies::~WorkingCopies()
+{
+    if (!use_temp)
+        return;
+    if (owns) {
+        remove_directory(folder);
+        return;
+    }
+    std::vector<std::string> names;
+    get_db_list(home, names);
+    remove_working_files(folder, names);
+}
 
 int get_db_list(const std::string &folder, std::vector<std::string> &names)
 {
@@ -457,6 +496,15 @@ TRELLIS_VESK_API int trellis_vesk_open(const char *vesk_path, const char *decryp
                                        const char *temp_path) noexcept
 {
     return trellis_vesk_open_v3(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, 1, nullptr, nullptr);
+}
+
+TRELLIS_VESK_API int trellis_vesk_open_sibling(void *trellis_vesk_inst, void **sibling_inst) noexcept
+{
+    try {
+        return open_sibling(static_cast<const TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), sibling_inst);
+    } catch (...) {
+        return TV_FAILURE;
+    }
 }
 
 TRELLIS_VESK_API int trellis_vesk_close(void *trellis_vesk_inst) noexcept

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace {
 
@@ -198,6 +199,76 @@ TEST(TrellisWorkingFolder, SessionsOfOneProcessEachKeepTheirOwnCopy)
     EXPECT_EQ(tk::read_file(out / "a"), f.kit.contents->content(file, 1));
     EXPECT_EQ(tk::read_file(out / "b"), f.kit.contents->content(file, 1));
     EXPECT_EQ(trellis_vesk_close(b), 0);
+}
+
+// Every file of `version` restored through `inst` into `out`; the paths
+// whose restore failed or whose bytes differ.
+std::vector<std::string> restore_all(void *inst, const tt::FolderWithContent &kit, int version, const fs::path &out)
+{
+    std::vector<std::string> bad;
+    int n = 0;
+    for (const auto &e : kit.manifest.versions[version - 1].entries) {
+        if (e.is_dir)
+            continue;
+        const fs::path dst = out / std::to_string(n++);
+        Recorder r;
+        if (trellis_vesk_restore_file(inst, version, e.path.c_str(), dst.c_str(), 0, record, &r) != 0 ||
+            tk::read_file(dst) != kit.contents->content(e.path, version))
+            bad.push_back(e.path);
+    }
+    return bad;
+}
+
+TEST(TrellisWorkingFolder, SiblingSessionsShareTheCopiesAndTheLastToCloseRemovesThem)
+{
+    // An encrypted folder with more descriptors than files per thread, so
+    // both sessions copy descriptors at the same time.
+    tk::TempDir dir("trellis-kit");
+    tt::FolderOptions fo;
+    fo.password = "sibling pw";
+    fo.versions = 2;
+    fo.files = 48;
+    fo.max_file_size = 40000;
+    tt::ContentOptions co;
+    co.password = fo.password;
+    co.files_per_descriptor = 2;
+    const tt::FolderWithContent kit = tt::write_folder_with_content(dir.path(), fo, co);
+    tk::TempDir temp("trellis-work");
+    void *a = nullptr, *b = nullptr;
+    ASSERT_EQ(trellis_vesk_open(dir.str().c_str(), fo.password.c_str(), &a, temp.str().c_str()), 0);
+    const auto copies_before = tree(temp.path());
+
+    EXPECT_EQ(trellis_vesk_open_sibling(nullptr, &b), -999);
+    EXPECT_EQ(trellis_vesk_open_sibling(a, nullptr), -999);
+    ASSERT_EQ(trellis_vesk_open_sibling(a, &b), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(static_cast<TRELLIS_VESK_CLIENT *>(a)->working_folder,
+                 static_cast<TRELLIS_VESK_CLIENT *>(b)->working_folder);
+    EXPECT_EQ(tree(temp.path()), copies_before) << "a sibling copies nothing when it opens";
+
+    // Both restore every file at once, each on its own thread.
+    tk::TempDir out("restore-out");
+    fs::create_directories(out / "a");
+    fs::create_directories(out / "b");
+    std::vector<std::string> bad_a, bad_b;
+    std::thread ta([&] { bad_a = restore_all(a, kit, 1, out / "a"); });
+    std::thread tb([&] { bad_b = restore_all(b, kit, 1, out / "b"); });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(bad_a.empty()) << bad_a.front();
+    EXPECT_TRUE(bad_b.empty()) << bad_b.front();
+    for (const std::string &e : tree(temp.path()))
+        EXPECT_EQ(e.find(".part"), std::string::npos) << e;
+
+    // The first session closes; its sibling goes on over the same copies.
+    const auto copies = tree(temp.path());
+    EXPECT_EQ(trellis_vesk_close(a), 0);
+    EXPECT_EQ(tree(temp.path()), copies);
+    fs::create_directories(out / "b2");
+    const auto bad = restore_all(b, kit, 2, out / "b2");
+    EXPECT_TRUE(bad.empty()) << bad.front();
+    EXPECT_EQ(trellis_vesk_close(b), 0);
+    EXPECT_TRUE(tree(temp.path()).empty()) << "the last session removes the working folder";
 }
 
 } // namespace
