@@ -75,7 +75,20 @@ fs::path folder_for(const fs::path &work, uint64_t size, int files, const std::s
     co.vault_capacity = 64ull << 20;
     co.files_per_descriptor = files > 10000 ? 1000 : 64;
     auto t0 = Clock::now();
-    tt::write_folder_with_content(folder, fo, co);
+    // Written by a child: the peak memory a child reports includes what its
+    // parent held at the fork (Linux keeps the old peak across exec), so the
+    // pages the writer leaves in this process would count in every job after.
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        tt::write_folder_with_content(folder, fo, co);
+        _exit(0);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "writing %s failed\n", folder.c_str());
+        std::exit(1);
+    }
     std::fclose(std::fopen((folder / "done").c_str(), "w"));
     std::printf("wrote %s in %.1f s\n", folder.c_str(), std::chrono::duration<double>(Clock::now() - t0).count());
     return folder;
@@ -181,8 +194,9 @@ struct Run {
 };
 
 // Runs `child` in a child process after a sync; wall time, CPU time and peak
-// memory. The child must exec a fresh program: a forked copy of this one
-// would count the pages of this process (the folders it wrote) as its own.
+// memory. The child must exec a fresh program, and this process must stay
+// small: the child's peak includes what it shared with this process at the
+// fork, even across the exec.
 template <class F> Run measure(F child)
 {
     ::sync();
