@@ -222,9 +222,10 @@ void set_held_descriptor_rows(TRELLIS_VESK_CLIENT *client, size_t total, size_t 
 typedef int (*verify_progress_fn)(float progress, void *user_data);
 int verify_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, verify_progress_fn progress,
                 void *user_data, long long *unchecked_chunks = nullptr);
-// Test seam: replaces pwrite for every write of restored chunks and of copies
-// into the working folder (NULL restores pwrite). Lets tests make the disk
-// "full".
+// Test seam: replaces the full positional write (do_pwrite_full) of every
+// block of restored chunks and of copies into the working folder (NULL
+// restores it). The hook returns the length written, fewer bytes counting as
+// a full disk, or -1 with errno. Lets tests make the disk "full".
 typedef ssize_t (*chunk_write_fn)(int fd, const void *data, size_t len, int64_t offset);
 void set_chunk_write_hook(chunk_write_fn fn);
 

@@ -28,10 +28,6 @@ struct ChunkRow {
     long long vault_offset;
 };
 
-struct FreeDeleter {
-    void operator()(char *p) const { std::free(p); }
-};
-
 class OpenFile {
 public:
     ~OpenFile()
@@ -66,7 +62,7 @@ private:
     std::vector<ChunkRow> rows_;
     void *engine_ = nullptr;
     std::unique_ptr<ChunkReader> reader_;
-    std::unique_ptr<char, FreeDeleter> scratch_;
+    CharPtr scratch_;
     std::vector<Cached> cache_;
     unsigned long long tick_ = 0;
     long long unchecked_ = 0; // tvt chunks decoded without a digest to check

@@ -198,21 +198,6 @@ int ChunkReader::read(long long vid, long long voff, char *buf, int cap, long lo
     return n;
 }
 
-namespace {
-
-// The destination under construction (util/pending_file.h): it gets its
-// name only when complete.
-struct PendingDiscard {
-    void operator()(pending_file_t *f) const { pending_file_discard(f); }
-};
-using Destination = std::unique_ptr<pending_file_t, PendingDiscard>;
-
-struct FreeDeleter {
-    void operator()(char *p) const { std::free(p); }
-};
-
-} // namespace
-
 // One chunk row of a descriptor.
 struct ChunkRow {
     long long fd_index, file_offset, vault_id, vault_offset;
@@ -311,7 +296,7 @@ struct RestoreState {
     long long open_number = -1;
     Db open_db;
     Stmt open_chunks;
-    std::unique_ptr<char, FreeDeleter> buf;
+    CharPtr buf;
 
     ~RestoreState()
     {
@@ -645,7 +630,8 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
     // Start report, then a temporary destination that is named only when complete.
     if (cbk(c, version, path, dst_path, 0, 0.0f, user_data) != 0)
         return TV_FAILURE;
-    Destination dst(pending_file_create(dst_path));
+    // The destination gets its name only when complete; dropped otherwise.
+    PendingPtr dst(pending_file_create(dst_path));
     if (!dst) {
         std::printf("open %s failed, errno %d\n", dst_path, errno);
         return TV_FAILURE;
