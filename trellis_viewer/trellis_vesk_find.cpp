@@ -1,5 +1,6 @@
 // Finding entries by a glob pattern over their names (or whole paths), in one
 // version or across every finished version.
+#include "trellis_edge.h"
 #include "trellis_tree.h"
 
 
@@ -168,12 +169,7 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_find(void *trellis_vesk_inst, int v
                                                   int flags, trellis_vesk_find_callback callback,
                                                   void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !pattern || !callback)
-        return TV_FAILURE;
-    try {
+    return with_session(trellis_vesk_inst, pattern && callback, [&](TRELLIS_VESK_CLIENT *c) {
         return find(c, version_id, pattern, flags, callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }

@@ -3,6 +3,7 @@
 // through the same chunk reader as a restore, keeping a few decoded chunks
 // for the reads that follow.
 #include "trellis_chunk.h"
+#include "trellis_edge.h"
 #include "trellis_tree.h"
 #include "trellis_tvt.h"
 
@@ -217,30 +218,21 @@ extern "C" {
 TRELLIS_VESK_API int trellis_vesk_open_file(void *trellis_vesk_inst, int version_id, const char *path,
                                             void **file) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !file)
-        return TV_FAILURE;
-    *file = nullptr;
-    try {
+    return with_session(trellis_vesk_inst, path && file, [&](TRELLIS_VESK_CLIENT *c) {
+        *file = nullptr;
         auto f = std::make_unique<OpenFile>();
         int rc = f->open(c, version_id, path);
         if (rc == TV_OK)
             *file = f.release();
         return rc;
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_read_file(void *file, long long offset, char *buf, int size) noexcept
 {
     if (!file)
         return TV_FAILURE;
-    try {
-        return static_cast<OpenFile *>(file)->read(offset, buf, size);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return edge(TV_FAILURE, [&] { return static_cast<OpenFile *>(file)->read(offset, buf, size); });
 }
 
 TRELLIS_VESK_API void trellis_vesk_close_file(void *file) noexcept

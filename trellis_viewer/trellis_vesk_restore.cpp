@@ -10,6 +10,7 @@
 // destination is replaced, never written through.
 #include "trellis_chunk.h"
 #include "trellis_common.h"
+#include "trellis_edge.h"
 #include "trellis_raii.h"
 #include "trellis_tvt.h"
 
@@ -728,18 +729,14 @@ int verify_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, verify_pr
 {
     if (!c || !c->db || !path)
         return TV_FAILURE;
-    try {
-        EntryState e;
-        int rc = find_entry(c, version, path, e);
-        if (rc != TV_OK)
-            return rc;
-        if (e.is_link || e.size == 0)
-            return TV_OK;
-        return walk_chunks(c, path, e, -1, unchecked_chunks,
-                           [&](float p) { return progress ? progress(p, user_data) : 0; });
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    EntryState e;
+    int rc = find_entry(c, version, path, e);
+    if (rc != TV_OK)
+        return rc;
+    if (e.is_link || e.size == 0)
+        return TV_OK;
+    return walk_chunks(c, path, e, -1, unchecked_chunks,
+                       [&](float p) { return progress ? progress(p, user_data) : 0; });
 }
 
 } // namespace orvex::trellis
@@ -751,12 +748,10 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_restore_file(void *trellis_vesk_ins
                                                           trellis_vesk_restore_file_progress_cbk progress_cbk,
                                                           void *user_data) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return restore_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, dst_path,
                             overwrite, progress_cbk, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 namespace {
@@ -783,11 +778,9 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_verify_file(void *trellis_vesk_inst
 {
     if (info)
         *info = trellis_vesk_verify_info{0};
-    try {
+    return edge(TV_FAILURE, [&] {
         VerifyReport r{trellis_vesk_inst, version_id, path, progress_cbk, user_data};
         return verify_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, report_verify,
                            &r, info ? &info->unchecked_chunks : nullptr);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }

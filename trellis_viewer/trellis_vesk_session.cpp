@@ -2,6 +2,7 @@
 // discovery, working folder, copy and merge, bookkeeping), closing, the
 // version list, and the exported C calls of this layer.
 #include "trellis_common.h"
+#include "trellis_edge.h"
 #include "trellis_raii.h"
 
 #include "restore.h"
@@ -317,6 +318,27 @@ int open_session(const char *vesk_path, const char *decrypt_password, void **ins
     return start_session(std::move(c), inst);
 }
 
+// Each version whose backup ended, to `callback` until it answers non-zero.
+int list_versions(TRELLIS_VESK_CLIENT *c, trellis_vesk_list_version_callback callback, void *user_data)
+{
+    Stmt st;
+    if (st.prepare(c->db, "SELECT version_no, start_time FROM version WHERE end_time is not null") != SQLITE_OK)
+        return TV_FAILURE;
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        trellis_vesk_version v{};
+        v.version_id = sqlite3_column_int(st.get(), 0);
+        v.timestamp = sqlite3_column_int(st.get(), 1);
+        if (callback(c, &v, user_data) != 0) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE)
+        return TV_FAILURE;
+    return st.finalize() == SQLITE_OK ? TV_OK : TV_FAILURE;
+}
+
 // Another session on the backup folder of `first`, sharing its working
 // copies instead of copying and merging the catalogue again.
 int open_sibling(const TRELLIS_VESK_CLIENT *first, void **inst)
@@ -476,12 +498,10 @@ TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *dec
                                           void **trellis_vesk_inst, const char *temp_path,
                                           char create_random_folder, cancel_cbk callback, void *user_data) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return open_session(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, create_random_folder,
                             callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password,
@@ -500,46 +520,23 @@ TRELLIS_VESK_API int trellis_vesk_open(const char *vesk_path, const char *decryp
 
 TRELLIS_VESK_API int trellis_vesk_open_sibling(void *trellis_vesk_inst, void **sibling_inst) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return open_sibling(static_cast<const TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), sibling_inst);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_close(void *trellis_vesk_inst) noexcept
 {
     if (!trellis_vesk_inst)
         return TV_OK;
-    try {
-        return close_session(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst));
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return edge(TV_FAILURE, [&] { return close_session(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst)); });
 }
 
 TRELLIS_VESK_API int trellis_vesk_list_versions(void *trellis_vesk_inst, trellis_vesk_list_version_callback callback,
                                                 void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !callback)
-        return TV_FAILURE;
-    Stmt st;
-    if (st.prepare(c->db, "SELECT version_no, start_time FROM version WHERE end_time is not null") != SQLITE_OK)
-        return TV_FAILURE;
-    int rc;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        trellis_vesk_version v{};
-        v.version_id = sqlite3_column_int(st.get(), 0);
-        v.timestamp = sqlite3_column_int(st.get(), 1);
-        if (callback(c, &v, user_data) != 0) {
-            rc = SQLITE_DONE;
-            break;
-        }
-    }
-    if (rc != SQLITE_DONE)
-        return TV_FAILURE;
-    return st.finalize() == SQLITE_OK ? TV_OK : TV_FAILURE;
+    return with_session(trellis_vesk_inst, callback != nullptr,
+                        [&](TRELLIS_VESK_CLIENT *c) { return list_versions(c, callback, user_data); });
 }
 
 TRELLIS_VESK_API void trellis_vesk_print_version(void) noexcept
