@@ -3,8 +3,8 @@
 // open files. Internal to libtrellis-vesk.
 #pragma once
 
-#include "trellis_common.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "orvex_internal.h"
-#include "trellis_common.h"
+#include "trellis_session.h"
 
 #include <utility>
 

@@ -1,6 +1,9 @@
 // The tree of a version (see trellis_tree.h) and the exported entry lookup.
-#include "trellis_edge.h"
 #include "trellis_tree.h"
+#include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_paths.h"
+#include "trellis_session.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 // these entries, one folder at a time. Internal to libtrellis-vesk.
 #pragma once
 
-#include "trellis_common.h"
 #include "trellis_raii.h"
+#include "trellis_result.h"
 
 #include "glob.h"
 

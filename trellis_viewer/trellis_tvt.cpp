@@ -1,8 +1,8 @@
 // The tvt chunk reader: header, optional AES-256 decryption (ECB for the
 // encryption header, CBC for the content) and optional zlib inflation.
 #include "trellis_tvt.h"
-#include "trellis_common.h"
 #include "trellis_edge.h"
+#include "trellis_files.h"
 #include "trellis_raii.h"
 
 #include <openssl/crypto.h>

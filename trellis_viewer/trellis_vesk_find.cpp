@@ -1,6 +1,8 @@
 // Finding entries by a glob pattern over their names (or whole paths), in one
 // version or across every finished version.
 #include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 
 

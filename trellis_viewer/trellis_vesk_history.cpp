@@ -1,6 +1,7 @@
 // The history of one path across the finished versions, and the differences
 // between the trees of two versions.
 #include "trellis_edge.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 
 #include <map>

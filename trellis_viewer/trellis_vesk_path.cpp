@@ -3,9 +3,10 @@
 //
 // An entry's state in version V is its history row with the highest version
 // not above V; when that row is marked deleted the entry does not exist in V.
-#include "trellis_common.h"
+#include "trellis_paths.h"
 #include "trellis_edge.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 
 #include <algorithm>
 #include <cstdint>

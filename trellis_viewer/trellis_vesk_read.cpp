@@ -4,6 +4,8 @@
 // for the reads that follow.
 #include "trellis_chunk.h"
 #include "trellis_edge.h"
+#include "trellis_paths.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 #include "trellis_tvt.h"
 

@@ -8,10 +8,14 @@
 // restore never leaves a partial file under the real name, an existing file
 // that is being replaced survives a failure, and a link that sits at the
 // destination is replaced, never written through.
+#include "trellis_restore.h"
 #include "trellis_chunk.h"
-#include "trellis_common.h"
 #include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_jobinfo.h"
+#include "trellis_paths.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 #include "trellis_tvt.h"
 
 #include "restore.h"

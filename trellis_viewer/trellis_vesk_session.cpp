@@ -1,9 +1,14 @@
 // The folder session: opening (job information file, password, catalogue
 // discovery, working folder, copy and merge, bookkeeping), closing, the
 // version list, and the exported C calls of this layer.
-#include "trellis_common.h"
+#include "trellis_session.h"
 #include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_jobinfo.h"
+#include "trellis_merge.h"
+#include "trellis_paths.h"
 #include "trellis_raii.h"
+#include "trellis_restore.h"
 
 #include "restore.h"
 

@@ -1,7 +1,8 @@
 // File helpers of the library over UTF-8 paths with backslash separators,
 // the cancellable copy, the tree removal, and the defensive catalogue open.
-#include "trellis_common.h"
+#include "trellis_files.h"
 #include "trellis_raii.h"
+#include "trellis_result.h"
 
 #include "util/syscall.h"
 
@@ -347,13 +348,6 @@ int copy_file(const std::string &src_path, const std::string &dest_path, const c
               const std::string &file_name)
 {
     return copy_file_v2(src_path, dest_path, folder_name, file_name, nullptr, nullptr);
-}
-
-void make_32bits_key(const char *password, unsigned char key[32])
-{
-    size_t len = std::strlen(password);
-    for (size_t i = 0; i < 32; ++i)
-        key[i] = static_cast<unsigned char>(password[i % len]);
 }
 
 int open_catalogue(const std::string &path, int flags, sqlite3 **out)
