@@ -635,7 +635,6 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
     // Start report, then a temporary destination that is named only when complete.
     if (cbk(c, version, path, dst_path, 0, 0.0f, user_data) != 0)
         return TV_FAILURE;
-    // The destination gets its name only when complete; dropped otherwise.
     PendingPtr dst(pending_file_create(dst_path));
     if (!dst) {
         std::printf("open %s failed, errno %d\n", dst_path, errno);
