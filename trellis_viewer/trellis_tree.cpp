@@ -377,18 +377,22 @@ int Tree::finished_versions(std::vector<Version> &out)
     return rc == SQLITE_DONE ? TV_OK : TV_FAILURE;
 }
 
+int lookup_entry(sqlite3 *db, const char *path, int version, long long &id, State &out)
+{
+    int rc = check_version(db, version);
+    if (rc != 0)
+        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
+    return Tree(db).lookup(path, version, id, out);
+}
+
 namespace {
 
 // The state of `path` in `version` as an entry record.
 int get_entry(TRELLIS_VESK_CLIENT *c, int version_id, const char *path, trellis_vesk_entry *entry)
 {
-    int rc = check_version(c->db, version_id);
-    if (rc != 0)
-        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
-    Tree tree(c->db);
     long long id = 0;
     State s;
-    rc = tree.lookup(path, version_id, id, s);
+    int rc = lookup_entry(c->db, path, version_id, id, s);
     if (rc != TV_OK)
         return rc;
     *entry = trellis_vesk_entry{};

@@ -73,13 +73,9 @@ private:
 
 int OpenFile::open(TRELLIS_VESK_CLIENT *c, int version, const char *path)
 {
-    int rc = check_version(c->db, version);
-    if (rc != 0)
-        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
-    Tree tree(c->db);
     long long id = 0;
     State s;
-    if ((rc = tree.lookup(path, version, id, s)) != TV_OK)
+    if (int rc = lookup_entry(c->db, path, version, id, s); rc != TV_OK)
         return rc;
     shown_ = path;
     if (s.dir) {
