@@ -1,6 +1,6 @@
 // Attribute records of catalogue history rows: the size and the 32- or
 // 64-bit modification time, from blobs of any length.
-#include "trellis_common.h"
+#include "trellis_paths.h"
 
 #include <vector>
 

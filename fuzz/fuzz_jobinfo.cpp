@@ -1,7 +1,7 @@
 // The job information file, in its key-value and its JSON form: the job id,
 // the signature, its base64 and the password check against it, as an open
 // reads them.
-#include "trellis_common.h"
+#include "trellis_jobinfo.h"
 
 #include <cstring>
 #include <string>

@@ -7,7 +7,8 @@
 #include "gcc_string_warnings.h"
 #include "session_template.h"
 
-#include "trellis_common.h"
+#include "trellis_restore.h"
+#include "trellis_session.h"
 #include "trellis_vesk.h"
 
 #include <cstdio>

@@ -7,6 +7,8 @@
 #include "glob.h"
 #include "names.h"
 
+#include "util/syscall.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,18 +144,8 @@ public:
     {
         if (offset < 0 || size < 0)
             return kFailure;
-        int done = 0;
-        while (done < size) {
-            ssize_t n = ::pread(fd_, buf + done, static_cast<size_t>(size - done), static_cast<off_t>(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return kFailure;
-            if (n == 0)
-                break;
-            done += static_cast<int>(n);
-        }
-        return done;
+        int64_t got = do_pread_upto(fd_, buf, static_cast<size_t>(size), static_cast<uint64_t>(offset));
+        return got < 0 ? kFailure : static_cast<int>(got);
     }
 
 private:

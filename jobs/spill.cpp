@@ -2,6 +2,8 @@
 
 #include "fields.h"
 
+#include "util/syscall.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -108,16 +110,9 @@ void Spill::append(const SpillEntry &entry)
 
 void Spill::flush()
 {
-    size_t done = 0;
-    while (done < wbuf_.size()) {
-        ssize_t n = ::pwrite(fd_, wbuf_.data() + done, wbuf_.size() - done, write_off_);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail("cannot write the spill file", n < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(n);
-        write_off_ += n;
-    }
+    if (do_pwrite_full(fd_, wbuf_.data(), wbuf_.size(), static_cast<uint64_t>(write_off_)) != 0)
+        fail("cannot write the spill file", errno);
+    write_off_ += static_cast<long long>(wbuf_.size());
     wbuf_.clear();
 }
 

@@ -3,11 +3,9 @@
 // open files. Internal to libtrellis-vesk.
 #pragma once
 
-#include "trellis_common.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace orvex::trellis {
@@ -34,13 +32,10 @@ public:
     int read(long long vault_id, long long vault_offset, char *buf, int cap, long long *unchecked = nullptr);
 
 private:
-    struct FileCloser {
-        void operator()(FILE *f) const { std::fclose(f); }
-    };
     void *engine_;
     std::string db_home_;
     unsigned char key_[32] = {0};
-    std::unique_ptr<FILE, FileCloser> tvt_;
+    File tvt_;
     long long tvt_number_ = -1;
 };
 

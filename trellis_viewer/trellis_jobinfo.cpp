@@ -1,12 +1,13 @@
 // The job information file: job id and signature in either text form, the
 // base64 decoder of the signature, and the password check against it.
-#include "trellis_common.h"
+#include "trellis_jobinfo.h"
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace orvex::trellis {
 
@@ -140,6 +141,13 @@ int check_password(const std::string &job_id, const std::string &signature, cons
     int same = std::memcmp(plain.data(), job_id.data(), kJobIdLen) == 0;
     OPENSSL_cleanse(plain.data(), plain.size());
     return same ? 0 : -1;
+}
+
+void make_32bits_key(const char *password, unsigned char key[32])
+{
+    size_t len = std::strlen(password);
+    for (size_t i = 0; i < 32; ++i)
+        key[i] = static_cast<unsigned char>(password[i % len]);
 }
 
 } // namespace orvex::trellis

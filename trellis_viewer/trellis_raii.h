@@ -1,6 +1,11 @@
 // Owners of the handles the library works with, so every exit path releases
-// them. Internal to libtrellis-vesk.
+// them: the ones every library shares (memory, descriptors, pending
+// destinations, the errno keeper) come from the shared internal header, the
+// SQLite and C-stream owners only this library needs are here. Internal to
+// libtrellis-vesk.
 #pragma once
+
+#include "orvex_internal.h"
 
 #include <sqlite3.h>
 
@@ -8,6 +13,11 @@
 #include <utility>
 
 namespace orvex::trellis {
+
+using orvex::internal::CharPtr;
+using orvex::internal::ErrnoKeeper;
+using orvex::internal::Fd;
+using orvex::internal::PendingPtr;
 
 // An open SQLite connection; closed (forcibly, after finalising nothing else
 // is left) when the owner goes away.
@@ -90,11 +100,11 @@ public:
     FILE *get() const { return f_; }
     // The fclose result (a failing close of a written file is a failed write).
     int close() { return f_ ? std::fclose(std::exchange(f_, nullptr)) : 0; }
-    void reset()
+    void reset(FILE *f = nullptr)
     {
         if (f_)
             std::fclose(f_);
-        f_ = nullptr;
+        f_ = f;
     }
     explicit operator bool() const { return f_ != nullptr; }
 

@@ -1,5 +1,9 @@
 // The tree of a version (see trellis_tree.h) and the exported entry lookup.
 #include "trellis_tree.h"
+#include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_paths.h"
+#include "trellis_session.h"
 
 #include <cstring>
 
@@ -373,6 +377,36 @@ int Tree::finished_versions(std::vector<Version> &out)
     return rc == SQLITE_DONE ? TV_OK : TV_FAILURE;
 }
 
+int lookup_entry(sqlite3 *db, const char *path, int version, long long &id, State &out)
+{
+    int rc = check_version(db, version);
+    if (rc != 0)
+        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
+    return Tree(db).lookup(path, version, id, out);
+}
+
+namespace {
+
+// The state of `path` in `version` as an entry record.
+int get_entry(TRELLIS_VESK_CLIENT *c, int version_id, const char *path, trellis_vesk_entry *entry)
+{
+    long long id = 0;
+    State s;
+    int rc = lookup_entry(c->db, path, version_id, id, s);
+    if (rc != TV_OK)
+        return rc;
+    *entry = trellis_vesk_entry{};
+    entry->version_id = version_id;
+    entry->path = path;
+    entry->size = s.dir ? 0 : s.size;
+    entry->mtime = s.mtime;
+    entry->type = s.dir ? TRELLIS_VESK_DIR : TRELLIS_VESK_FILE;
+    entry->is_link = s.link.empty() ? 0 : 1;
+    return TV_OK;
+}
+
+} // namespace
+
 } // namespace orvex::trellis
 
 using namespace orvex::trellis;
@@ -380,28 +414,6 @@ using namespace orvex::trellis;
 extern "C" TRELLIS_VESK_API int trellis_vesk_get_entry(void *trellis_vesk_inst, int version_id, const char *path,
                                                        trellis_vesk_entry *entry) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !entry)
-        return TV_FAILURE;
-    try {
-        int rc = check_version(c->db, version_id);
-        if (rc != 0)
-            return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
-        Tree tree(c->db);
-        long long id = 0;
-        State s;
-        rc = tree.lookup(path, version_id, id, s);
-        if (rc != TV_OK)
-            return rc;
-        *entry = trellis_vesk_entry{};
-        entry->version_id = version_id;
-        entry->path = path;
-        entry->size = s.dir ? 0 : s.size;
-        entry->mtime = s.mtime;
-        entry->type = s.dir ? TRELLIS_VESK_DIR : TRELLIS_VESK_FILE;
-        entry->is_link = s.link.empty() ? 0 : 1;
-        return TV_OK;
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return with_session(trellis_vesk_inst, path && entry,
+                        [&](TRELLIS_VESK_CLIENT *c) { return get_entry(c, version_id, path, entry); });
 }

@@ -5,8 +5,8 @@
 // these entries, one folder at a time. Internal to libtrellis-vesk.
 #pragma once
 
-#include "trellis_common.h"
 #include "trellis_raii.h"
+#include "trellis_result.h"
 
 #include "glob.h"
 
@@ -162,6 +162,11 @@ int Tree::walk(long long folder, int version, Fn &&fn)
     }
     return TV_OK;
 }
+
+// The entry at `path` in the tree of `version`, for the calls that name one
+// entry of one version: TV_NO_VERSION when the catalogue has no such
+// version, else as Tree::lookup.
+int lookup_entry(sqlite3 *db, const char *path, int version, long long &id, State &out);
 
 // Catalogue paths in path order: depth first, names in byte order (the
 // separator sorts before every other byte).

@@ -1,7 +1,8 @@
 // The tvt chunk reader: header, optional AES-256 decryption (ECB for the
 // encryption header, CBC for the content) and optional zlib inflation.
 #include "trellis_tvt.h"
-#include "trellis_common.h"
+#include "trellis_edge.h"
+#include "trellis_files.h"
 #include "trellis_raii.h"
 
 #include <openssl/crypto.h>
@@ -258,13 +259,11 @@ extern "C" TRELLIS_VESK_API int tvt_read_chunk(char *tvt_path, char *key, long l
 {
     if (!tvt_path || !key || !buf)
         return TVT_HEADER;
-    try {
+    return edge(TVT_HEADER, [&] {
         File f(fopen_backup_file(tvt_path));
         if (!f)
-            return TVT_OPEN;
+            return static_cast<int>(TVT_OPEN);
         return tvt_read_chunk_from(f.get(), reinterpret_cast<const unsigned char *>(key), offset, buf,
                                    buffer_size);
-    } catch (...) {
-        return TVT_HEADER;
-    }
+    });
 }

@@ -1,5 +1,8 @@
 // Finding entries by a glob pattern over their names (or whole paths), in one
 // version or across every finished version.
+#include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 
 
@@ -96,21 +99,44 @@ struct Finder {
     }
 };
 
+// The versions a search covers: every finished one, or the one named.
+int versions_to_search(sqlite3 *db, Tree &tree, int version, std::vector<Version> &out)
+{
+    if (version == TRELLIS_VESK_ALL_VERSIONS)
+        return tree.finished_versions(out) == TV_OK ? TV_OK : TV_FAILURE;
+    int rc = check_version(db, version);
+    if (rc != 0)
+        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
+    out.push_back({version, 0});
+    return TV_OK;
+}
+
+// The scan over the path table: ?1 narrows the names (when `narrowed`), ?2
+// is the version whose state each row brings along (when `join`).
+std::string scan_sql(bool join, bool narrowed)
+{
+    std::string sql = "SELECT p.rowid, p.pid, p.name";
+    if (join)
+        sql += std::string(", ") + Tree::joined_listing_columns() +
+               " FROM path p JOIN history h ON h.rowid=(SELECT rowid FROM history WHERE path_id=p.rowid AND "
+               "version<=?2 ORDER BY version DESC, rowid DESC LIMIT 1)";
+    else
+        sql += " FROM path p";
+    sql += " WHERE p.pid IS NOT NULL";
+    if (narrowed)
+        sql += " AND p.name GLOB ?1";
+    sql += " ORDER BY p.rowid";
+    return sql;
+}
+
 int find(TRELLIS_VESK_CLIENT *c, int version, const char *pattern, int flags, trellis_vesk_find_callback callback,
          void *user_data)
 {
     ReadTransaction read(c->db);
     Finder f{c, Tree(c->db), Glob(pattern, (flags & TRELLIS_VESK_FIND_NOCASE) != 0),
              (flags & TRELLIS_VESK_FIND_PATH) != 0, {}, callback, user_data, {}, -1, {}, {}, {}};
-    if (version == TRELLIS_VESK_ALL_VERSIONS) {
-        if (f.tree.finished_versions(f.versions) != TV_OK)
-            return TV_FAILURE;
-    } else {
-        int rc = check_version(c->db, version);
-        if (rc != 0)
-            return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
-        f.versions.push_back({version, 0});
-    }
+    if (int rc = versions_to_search(c->db, f.tree, version, f.versions); rc != TV_OK)
+        return rc;
     long long root = 0;
     if (f.tree.root(root) != TV_OK)
         return TV_FAILURE;
@@ -124,18 +150,7 @@ int find(TRELLIS_VESK_CLIENT *c, int version, const char *pattern, int flags, tr
     // would fetch it, instead of one more statement per match. Otherwise the
     // state is read only for the names that match.
     const bool join = f.versions.size() == 1 && !f.whole_path && f.glob.prefilter_exact();
-    std::string sql = "SELECT p.rowid, p.pid, p.name";
-    if (join)
-        sql += std::string(", ") + Tree::joined_listing_columns() +
-               " FROM path p JOIN history h ON h.rowid=(SELECT rowid FROM history WHERE path_id=p.rowid AND "
-               "version<=?2 ORDER BY version DESC, rowid DESC LIMIT 1)";
-    else
-        sql += " FROM path p";
-    sql += " WHERE p.pid IS NOT NULL";
-    if (!narrow.empty())
-        sql += " AND p.name GLOB ?1";
-    sql += " ORDER BY p.rowid";
-    if (scan.prepare(c->db, sql.c_str()) != SQLITE_OK)
+    if (scan.prepare(c->db, scan_sql(join, !narrow.empty()).c_str()) != SQLITE_OK)
         return TV_FAILURE;
     sqlite3_stmt *st = scan.get();
     if (!narrow.empty())
@@ -168,12 +183,7 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_find(void *trellis_vesk_inst, int v
                                                   int flags, trellis_vesk_find_callback callback,
                                                   void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !pattern || !callback)
-        return TV_FAILURE;
-    try {
+    return with_session(trellis_vesk_inst, pattern && callback, [&](TRELLIS_VESK_CLIENT *c) {
         return find(c, version_id, pattern, flags, callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }

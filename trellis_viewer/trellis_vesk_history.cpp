@@ -1,5 +1,7 @@
 // The history of one path across the finished versions, and the differences
 // between the trees of two versions.
+#include "trellis_edge.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 
 #include <map>
@@ -219,27 +221,15 @@ extern "C" {
 TRELLIS_VESK_API int trellis_vesk_history(void *trellis_vesk_inst, const char *path,
                                           trellis_vesk_change_callback callback, void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !callback)
-        return TV_FAILURE;
-    try {
-        return history(c, path, callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return with_session(trellis_vesk_inst, path && callback,
+                        [&](TRELLIS_VESK_CLIENT *c) { return history(c, path, callback, user_data); });
 }
 
 TRELLIS_VESK_API int trellis_vesk_diff(void *trellis_vesk_inst, int version_from, int version_to,
                                        trellis_vesk_change_callback callback, void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !callback)
-        return TV_FAILURE;
-    try {
-        return diff(c, version_from, version_to, callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return with_session(trellis_vesk_inst, callback != nullptr,
+                        [&](TRELLIS_VESK_CLIENT *c) { return diff(c, version_from, version_to, callback, user_data); });
 }
 
 } // extern "C"

@@ -7,7 +7,8 @@
 // bound as integers, and deletion entries naming no table of the target or
 // carrying no integer row id are ignored. Values pass through with their full
 // width.
-#include "trellis_common.h"
+#include "trellis_merge.h"
+#include "trellis_files.h"
 #include "trellis_raii.h"
 
 #include <cerrno>

@@ -3,8 +3,10 @@
 //
 // An entry's state in version V is its history row with the highest version
 // not above V; when that row is marked deleted the entry does not exist in V.
-#include "trellis_common.h"
+#include "trellis_paths.h"
+#include "trellis_edge.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -476,27 +478,15 @@ extern "C" {
 TRELLIS_VESK_API int trellis_vesk_list_folder(void *trellis_vesk_inst, int version_id, const char *path,
                                               trellis_vesk_list_folder_callback callback, void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !callback)
-        return TV_FAILURE;
-    try {
-        return list_folder(c, version_id, path, callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return with_session(trellis_vesk_inst, path && callback,
+                        [&](TRELLIS_VESK_CLIENT *c) { return list_folder(c, version_id, path, callback, user_data); });
 }
 
 TRELLIS_VESK_API int trellis_vesk_get_stat_sum(void *trellis_vesk_inst, int version_id, const char *path,
                                                trellis_vesk_stat *result) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !result)
-        return TV_FAILURE;
-    try {
-        return stat_sum(c, version_id, path, result);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return with_session(trellis_vesk_inst, path && result,
+                        [&](TRELLIS_VESK_CLIENT *c) { return stat_sum(c, version_id, path, result); });
 }
 
 } // extern "C"

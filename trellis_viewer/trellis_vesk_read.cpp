@@ -3,6 +3,9 @@
 // through the same chunk reader as a restore, keeping a few decoded chunks
 // for the reads that follow.
 #include "trellis_chunk.h"
+#include "trellis_edge.h"
+#include "trellis_paths.h"
+#include "trellis_session.h"
 #include "trellis_tree.h"
 #include "trellis_tvt.h"
 
@@ -26,10 +29,6 @@ struct ChunkRow {
     long long offset;
     long long vault_id;
     long long vault_offset;
-};
-
-struct FreeDeleter {
-    void operator()(char *p) const { std::free(p); }
 };
 
 class OpenFile {
@@ -66,7 +65,7 @@ private:
     std::vector<ChunkRow> rows_;
     void *engine_ = nullptr;
     std::unique_ptr<ChunkReader> reader_;
-    std::unique_ptr<char, FreeDeleter> scratch_;
+    CharPtr scratch_;
     std::vector<Cached> cache_;
     unsigned long long tick_ = 0;
     long long unchecked_ = 0; // tvt chunks decoded without a digest to check
@@ -74,13 +73,9 @@ private:
 
 int OpenFile::open(TRELLIS_VESK_CLIENT *c, int version, const char *path)
 {
-    int rc = check_version(c->db, version);
-    if (rc != 0)
-        return rc == -1 ? TV_NO_VERSION : TV_FAILURE;
-    Tree tree(c->db);
     long long id = 0;
     State s;
-    if ((rc = tree.lookup(path, version, id, s)) != TV_OK)
+    if (int rc = lookup_entry(c->db, path, version, id, s); rc != TV_OK)
         return rc;
     shown_ = path;
     if (s.dir) {
@@ -221,30 +216,21 @@ extern "C" {
 TRELLIS_VESK_API int trellis_vesk_open_file(void *trellis_vesk_inst, int version_id, const char *path,
                                             void **file) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !path || !file)
-        return TV_FAILURE;
-    *file = nullptr;
-    try {
+    return with_session(trellis_vesk_inst, path && file, [&](TRELLIS_VESK_CLIENT *c) {
+        *file = nullptr;
         auto f = std::make_unique<OpenFile>();
         int rc = f->open(c, version_id, path);
         if (rc == TV_OK)
             *file = f.release();
         return rc;
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_read_file(void *file, long long offset, char *buf, int size) noexcept
 {
     if (!file)
         return TV_FAILURE;
-    try {
-        return static_cast<OpenFile *>(file)->read(offset, buf, size);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return edge(TV_FAILURE, [&] { return static_cast<OpenFile *>(file)->read(offset, buf, size); });
 }
 
 TRELLIS_VESK_API void trellis_vesk_close_file(void *file) noexcept

@@ -8,9 +8,14 @@
 // restore never leaves a partial file under the real name, an existing file
 // that is being replaced survives a failure, and a link that sits at the
 // destination is replaced, never written through.
+#include "trellis_restore.h"
 #include "trellis_chunk.h"
-#include "trellis_common.h"
+#include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_jobinfo.h"
+#include "trellis_paths.h"
 #include "trellis_raii.h"
+#include "trellis_session.h"
 #include "trellis_tvt.h"
 
 #include "restore.h"
@@ -198,21 +203,6 @@ int ChunkReader::read(long long vid, long long voff, char *buf, int cap, long lo
     return n;
 }
 
-namespace {
-
-// The destination under construction (util/pending_file.h): it gets its
-// name only when complete.
-struct PendingDiscard {
-    void operator()(pending_file_t *f) const { pending_file_discard(f); }
-};
-using Destination = std::unique_ptr<pending_file_t, PendingDiscard>;
-
-struct FreeDeleter {
-    void operator()(char *p) const { std::free(p); }
-};
-
-} // namespace
-
 // One chunk row of a descriptor.
 struct ChunkRow {
     long long fd_index, file_offset, vault_id, vault_offset;
@@ -311,7 +301,7 @@ struct RestoreState {
     long long open_number = -1;
     Db open_db;
     Stmt open_chunks;
-    std::unique_ptr<char, FreeDeleter> buf;
+    CharPtr buf;
 
     ~RestoreState()
     {
@@ -645,7 +635,7 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
     // Start report, then a temporary destination that is named only when complete.
     if (cbk(c, version, path, dst_path, 0, 0.0f, user_data) != 0)
         return TV_FAILURE;
-    Destination dst(pending_file_create(dst_path));
+    PendingPtr dst(pending_file_create(dst_path));
     if (!dst) {
         std::printf("open %s failed, errno %d\n", dst_path, errno);
         return TV_FAILURE;
@@ -742,18 +732,14 @@ int verify_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, verify_pr
 {
     if (!c || !c->db || !path)
         return TV_FAILURE;
-    try {
-        EntryState e;
-        int rc = find_entry(c, version, path, e);
-        if (rc != TV_OK)
-            return rc;
-        if (e.is_link || e.size == 0)
-            return TV_OK;
-        return walk_chunks(c, path, e, -1, unchecked_chunks,
-                           [&](float p) { return progress ? progress(p, user_data) : 0; });
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    EntryState e;
+    int rc = find_entry(c, version, path, e);
+    if (rc != TV_OK)
+        return rc;
+    if (e.is_link || e.size == 0)
+        return TV_OK;
+    return walk_chunks(c, path, e, -1, unchecked_chunks,
+                       [&](float p) { return progress ? progress(p, user_data) : 0; });
 }
 
 } // namespace orvex::trellis
@@ -765,12 +751,10 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_restore_file(void *trellis_vesk_ins
                                                           trellis_vesk_restore_file_progress_cbk progress_cbk,
                                                           void *user_data) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return restore_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, dst_path,
                             overwrite, progress_cbk, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 namespace {
@@ -797,11 +781,9 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_verify_file(void *trellis_vesk_inst
 {
     if (info)
         *info = trellis_vesk_verify_info{0};
-    try {
+    return edge(TV_FAILURE, [&] {
         VerifyReport r{trellis_vesk_inst, version_id, path, progress_cbk, user_data};
         return verify_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, report_verify,
                            &r, info ? &info->unchecked_chunks : nullptr);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }

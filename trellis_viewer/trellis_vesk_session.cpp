@@ -1,8 +1,14 @@
 // The folder session: opening (job information file, password, catalogue
 // discovery, working folder, copy and merge, bookkeeping), closing, the
 // version list, and the exported C calls of this layer.
-#include "trellis_common.h"
+#include "trellis_session.h"
+#include "trellis_edge.h"
+#include "trellis_files.h"
+#include "trellis_jobinfo.h"
+#include "trellis_merge.h"
+#include "trellis_paths.h"
 #include "trellis_raii.h"
+#include "trellis_restore.h"
 
 #include "restore.h"
 
@@ -201,44 +207,143 @@ int prepare_catalogue(const std::string &home, const std::string &working, bool 
     return TV_OK;
 }
 
-int open_session(const char *vesk_path, const char *decrypt_password, void **inst, const char *temp_path,
-                 char create_random_folder, cancel_cbk callback, void *user_data)
+// The job information file at `vesk_path` (the file, or the one in that
+// folder): its path, and its text up to the first NUL, since it is searched
+// as a C string, as the file was written.
+int read_job_info(const char *vesk_path, std::string &info_path, std::string &text)
 {
-    if (!vesk_path || !inst)
-        return TV_FAILURE;
-    *inst = nullptr;
-
-    // The job information file.
-    std::string info_path;
     if (is_folder_exist(vesk_path) == 1)
         info_path = join(vesk_path, kInfoName);
     else if (is_file_exist(vesk_path) == 1)
         info_path = vesk_path;
     else
         return TV_NO_VERSION;
-    std::string text;
-    {
-        File info(fopen_backup_file(info_path));
-        if (!info)
-            return TV_NOT_FOUND;
-        if (read_whole(info.get(), text) != 0)
-            return TV_NOT_FOUND;
-    }
-    // The text is searched as a C string, as the file was written.
+    File info(fopen_backup_file(info_path));
+    if (!info)
+        return TV_NOT_FOUND;
+    if (read_whole(info.get(), text) != 0)
+        return TV_NOT_FOUND;
     text.resize(std::strlen(text.c_str()));
+    return TV_OK;
+}
 
-    // Job id, signature, password.
+// TV_OK when the folder has no signature or `password` verifies against it.
+int check_access(const std::string &text, const char *password)
+{
     std::string job_id, signature;
     if (get_job_id(text, job_id) != 0)
         return TV_FAILURE;
     if (get_signature(text, signature) != 0)
         return TV_FAILURE;
-    if (!signature.empty()) {
-        if (!decrypt_password)
-            return TV_PASSWORD;
-        if (check_password(job_id, signature, decrypt_password) != 0)
-            return TV_PASSWORD;
+    if (signature.empty())
+        return TV_OK;
+    if (!password)
+        return TV_PASSWORD;
+    if (check_password(job_id, signature, password) != 0)
+        return TV_PASSWORD;
+    return TV_OK;
+}
+
+// Where a session keeps its catalogue and descriptor copies.
+struct Working {
+    std::string folder;
+    bool use_temp = false;
+    bool owns = false; // made for the session, removed whole
+};
+
+// The working folder: the backup folder itself, or the caller's temporary
+// folder (or a fresh folder made in it) with a folder for descriptor copies.
+// A temporary folder that was asked for and cannot serve is an error:
+// falling back to the backup folder would write copies where the caller
+// never meant them to go.
+int choose_working(const std::string &home, const char *temp_path, char create_random_folder, Working &w)
+{
+    w.folder = home;
+    w.use_temp = temp_path && *temp_path;
+    if (w.use_temp && is_folder_exist(temp_path) != 1) {
+        std::printf("temporary folder %s does not exist or is not a folder\n", temp_path);
+        return TV_FAILURE;
     }
+    if (w.use_temp) {
+        if (create_random_folder == 1) {
+            w.folder = make_random_folder(temp_path);
+            if (w.folder.empty()) {
+                std::printf("cannot create a working folder in %s, errno %d\n", temp_path, errno);
+                return TV_FAILURE;
+            }
+            w.owns = true;
+        } else {
+            w.folder = temp_path;
+        }
+        if (trellis_mkdir(join(w.folder, "filedesc")) != 0 && is_folder_exist(join(w.folder, "filedesc")) != 1) {
+            std::printf("cannot write in the temporary folder %s, errno %d\n", w.folder.c_str(), errno);
+            if (w.owns)
+                remove_directory(w.folder);
+            return TV_FAILURE;
+        }
+    }
+    if (w.folder.size() > kMaxPath) {
+        if (w.owns)
+            remove_directory(w.folder);
+        return TV_FAILURE;
+    }
+    return TV_OK;
+}
+
+// The viewer catalogue in the working folder, copied and merged unless still
+// current. What a failed attempt left in a temporary folder is discarded.
+int bring_catalogue_current(const std::string &home, const Working &w, const std::vector<std::string> &names,
+                            cancel_cbk callback, void *user_data)
+{
+    if (check_db_info(w.folder, home, names) == 0)
+        return TV_OK;
+    int rc = prepare_catalogue(home, w.folder, w.use_temp, names, callback, user_data);
+    if (rc == TV_OK && !names.empty() && save_db_info(w.folder, home, names) != 0)
+        rc = TV_FAILURE;
+    if (rc != TV_OK && w.use_temp)
+        discard_working(w.folder, w.owns, names);
+    return rc;
+}
+
+// The first session over a prepared working folder; the folder's copies are
+// discarded when the record cannot be made.
+int new_session(const std::string &home, const Working &w, const std::vector<std::string> &names,
+                const char *decrypt_password, void **inst)
+{
+    std::unique_ptr<TRELLIS_VESK_CLIENT> c(new (std::nothrow) TRELLIS_VESK_CLIENT{});
+    if (c) {
+        try {
+            c->working = std::make_shared<WorkingCopies>(home, w.folder, w.use_temp, w.owns);
+        } catch (...) {
+            c.reset();
+        }
+    }
+    if (!c) {
+        if (w.use_temp)
+            discard_working(w.folder, w.owns, names);
+        return TV_FAILURE;
+    }
+    c->use_temp = w.use_temp ? 1 : 0;
+    c->owns_working_folder = w.owns ? 1 : 0;
+    copy_cut(c->db_home, sizeof c->db_home, home);
+    copy_cut(c->working_folder, sizeof c->working_folder, w.folder);
+    copy_cut(c->decrypt_password, sizeof c->decrypt_password, decrypt_password ? decrypt_password : "");
+    return start_session(std::move(c), inst);
+}
+
+int open_session(const char *vesk_path, const char *decrypt_password, void **inst, const char *temp_path,
+                 char create_random_folder, cancel_cbk callback, void *user_data)
+{
+    if (!vesk_path || !inst)
+        return TV_FAILURE;
+    *inst = nullptr;
+    std::string info_path, text;
+    int rc = read_job_info(vesk_path, info_path, text);
+    if (rc != TV_OK)
+        return rc;
+    rc = check_access(text, decrypt_password);
+    if (rc != TV_OK)
+        return rc;
 
     // The backup folder and its catalogues.
     std::vector<char> home_buf(kMaxPath + 1);
@@ -249,72 +354,35 @@ int open_session(const char *vesk_path, const char *decrypt_password, void **ins
     if (get_db_list(home, names) < 0)
         return TV_FAILURE;
 
-    // The working folder. A temporary folder that was asked for and cannot
-    // serve is an error: falling back to the backup folder would write
-    // copies where the caller never meant them to go.
-    const bool use_temp = temp_path && *temp_path;
-    if (use_temp && is_folder_exist(temp_path) != 1) {
-        std::printf("temporary folder %s does not exist or is not a folder\n", temp_path);
-        return TV_FAILURE;
-    }
-    bool owns = false;
-    std::string working = home;
-    if (use_temp) {
-        if (create_random_folder == 1) {
-            working = make_random_folder(temp_path);
-            if (working.empty()) {
-                std::printf("cannot create a working folder in %s, errno %d\n", temp_path, errno);
-                return TV_FAILURE;
-            }
-            owns = true;
-        } else {
-            working = temp_path;
-        }
-        if (trellis_mkdir(join(working, "filedesc")) != 0 && is_folder_exist(join(working, "filedesc")) != 1) {
-            std::printf("cannot write in the temporary folder %s, errno %d\n", working.c_str(), errno);
-            if (owns)
-                remove_directory(working);
-            return TV_FAILURE;
-        }
-    }
-    if (working.size() > kMaxPath) {
-        if (owns)
-            remove_directory(working);
-        return TV_FAILURE;
-    }
+    Working w;
+    rc = choose_working(home, temp_path, create_random_folder, w);
+    if (rc != TV_OK)
+        return rc;
+    rc = bring_catalogue_current(home, w, names, callback, user_data);
+    if (rc != TV_OK)
+        return rc;
+    return new_session(home, w, names, decrypt_password, inst);
+}
 
-    // The viewer catalogue, copied and merged unless still current.
-    if (check_db_info(working, home, names) != 0) {
-        int rc = prepare_catalogue(home, working, use_temp, names, callback, user_data);
-        if (rc == TV_OK && !names.empty() && save_db_info(working, home, names) != 0)
-            rc = TV_FAILURE;
-        if (rc != TV_OK) {
-            if (use_temp)
-                discard_working(working, owns, names);
-            return rc;
-        }
-    }
-
-    // The session.
-    std::unique_ptr<TRELLIS_VESK_CLIENT> c(new (std::nothrow) TRELLIS_VESK_CLIENT{});
-    if (c) {
-        try {
-            c->working = std::make_shared<WorkingCopies>(home, working, use_temp, owns);
-        } catch (...) {
-            c.reset();
-        }
-    }
-    if (!c) {
-        if (use_temp)
-            discard_working(working, owns, names);
+// Each version whose backup ended, to `callback` until it answers non-zero.
+int list_versions(TRELLIS_VESK_CLIENT *c, trellis_vesk_list_version_callback callback, void *user_data)
+{
+    Stmt st;
+    if (st.prepare(c->db, "SELECT version_no, start_time FROM version WHERE end_time is not null") != SQLITE_OK)
         return TV_FAILURE;
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        trellis_vesk_version v{};
+        v.version_id = sqlite3_column_int(st.get(), 0);
+        v.timestamp = sqlite3_column_int(st.get(), 1);
+        if (callback(c, &v, user_data) != 0) {
+            rc = SQLITE_DONE;
+            break;
+        }
     }
-    c->use_temp = use_temp ? 1 : 0;
-    c->owns_working_folder = owns ? 1 : 0;
-    copy_cut(c->db_home, sizeof c->db_home, home);
-    copy_cut(c->working_folder, sizeof c->working_folder, working);
-    copy_cut(c->decrypt_password, sizeof c->decrypt_password, decrypt_password ? decrypt_password : "");
-    return start_session(std::move(c), inst);
+    if (rc != SQLITE_DONE)
+        return TV_FAILURE;
+    return st.finalize() == SQLITE_OK ? TV_OK : TV_FAILURE;
 }
 
 // Another session on the backup folder of `first`, sharing its working
@@ -476,12 +544,10 @@ TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *dec
                                           void **trellis_vesk_inst, const char *temp_path,
                                           char create_random_folder, cancel_cbk callback, void *user_data) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return open_session(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, create_random_folder,
                             callback, user_data);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password,
@@ -500,46 +566,23 @@ TRELLIS_VESK_API int trellis_vesk_open(const char *vesk_path, const char *decryp
 
 TRELLIS_VESK_API int trellis_vesk_open_sibling(void *trellis_vesk_inst, void **sibling_inst) noexcept
 {
-    try {
+    return edge(TV_FAILURE, [&] {
         return open_sibling(static_cast<const TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), sibling_inst);
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    });
 }
 
 TRELLIS_VESK_API int trellis_vesk_close(void *trellis_vesk_inst) noexcept
 {
     if (!trellis_vesk_inst)
         return TV_OK;
-    try {
-        return close_session(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst));
-    } catch (...) {
-        return TV_FAILURE;
-    }
+    return edge(TV_FAILURE, [&] { return close_session(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst)); });
 }
 
 TRELLIS_VESK_API int trellis_vesk_list_versions(void *trellis_vesk_inst, trellis_vesk_list_version_callback callback,
                                                 void *user_data) noexcept
 {
-    auto *c = static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst);
-    if (!c || !c->db || !callback)
-        return TV_FAILURE;
-    Stmt st;
-    if (st.prepare(c->db, "SELECT version_no, start_time FROM version WHERE end_time is not null") != SQLITE_OK)
-        return TV_FAILURE;
-    int rc;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        trellis_vesk_version v{};
-        v.version_id = sqlite3_column_int(st.get(), 0);
-        v.timestamp = sqlite3_column_int(st.get(), 1);
-        if (callback(c, &v, user_data) != 0) {
-            rc = SQLITE_DONE;
-            break;
-        }
-    }
-    if (rc != SQLITE_DONE)
-        return TV_FAILURE;
-    return st.finalize() == SQLITE_OK ? TV_OK : TV_FAILURE;
+    return with_session(trellis_vesk_inst, callback != nullptr,
+                        [&](TRELLIS_VESK_CLIENT *c) { return list_versions(c, callback, user_data); });
 }
 
 TRELLIS_VESK_API void trellis_vesk_print_version(void) noexcept

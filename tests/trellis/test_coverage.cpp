@@ -6,6 +6,8 @@
 // each of them restored a wrong file (holes of zeros, an empty file, a huge
 // sparse file, a file dated 1970) and reported success.
 #include "restore_fixture.h"
+#include "trellis_restore.h"
+#include "trellis_session.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The library's file helpers: link-safe tree removal, the cancellable block
 // copy with its short-write result, and the folder part of a path.
+#include "trellis_files.h"
 #include "trellis_fixture.h"
 
 #include <cerrno>

@@ -5,6 +5,7 @@
 // in temporary and in in-place mode. Before, a FIFO hung the open or the
 // restore for good, and a link was read through.
 #include "restore_fixture.h"
+#include "trellis_session.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>

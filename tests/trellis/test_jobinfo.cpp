@@ -1,6 +1,7 @@
 // Job information file: job id and signature in both text forms, the base64
 // decoder, and the password check against a signature made by the test kit.
 #include "trellis_fixture.h"
+#include "trellis_jobinfo.h"
 
 #include <cstring>
 

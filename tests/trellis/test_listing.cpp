@@ -2,6 +2,8 @@
 // sort order, attribute records, name truncation, sums, and a whole
 // test-kit folder checked against the kit's own record.
 #include "trellis_fixture.h"
+#include "trellis_paths.h"
+#include "trellis_session.h"
 
 #include <map>
 

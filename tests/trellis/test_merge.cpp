@@ -2,6 +2,7 @@
 // differential catalogue that tries to run statements of its own.
 #include "gcc_string_warnings.h"
 #include "trellis_fixture.h"
+#include "trellis_merge.h"
 #include "trellis_raii.h"
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // Opening and closing a backup folder: the results table, password forms,
 // catalogue choice, working-folder modes, bookkeeping reuse and cancel.
 #include "trellis_fixture.h"
+#include "trellis_session.h"
 
 #include <filesystem>
 #include <fstream>

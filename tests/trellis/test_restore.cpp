@@ -4,6 +4,9 @@
 // small hand-made folders, and whole test-kit folders restored file by file.
 #include "gcc_string_warnings.h"
 #include "restore_fixture.h"
+#include "trellis_files.h"
+#include "trellis_restore.h"
+#include "trellis_session.h"
 #include "trellis_tvt.h"
 
 #include <sys/stat.h>

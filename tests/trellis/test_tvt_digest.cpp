@@ -3,6 +3,8 @@
 // restoring wrong bytes, and the count of unchecked chunks that verify
 // hands back.
 #include "restore_fixture.h"
+#include "trellis_restore.h"
+#include "trellis_session.h"
 #include "trellis_tvt.h"
 
 #include <cstdio>

@@ -3,6 +3,8 @@
 // error that writes nothing into the backup folder; a full temporary folder
 // is a full disk (-4), not a damaged chunk.
 #include "restore_fixture.h"
+#include "trellis_files.h"
+#include "trellis_session.h"
 
 #include <sys/stat.h>
 

@@ -3,7 +3,6 @@
 
 #include "testkit/tempdir.h"
 #include "testkit/trellis.h"
-#include "trellis_common.h"
 #include "trellis_vesk.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
 // File helpers of the library over UTF-8 paths with backslash separators,
 // the cancellable copy, the tree removal, and the defensive catalogue open.
-#include "trellis_common.h"
+#include "trellis_files.h"
 #include "trellis_raii.h"
+#include "trellis_result.h"
+
+#include "util/syscall.h"
 
 #include <atomic>
 #include <cerrno>
@@ -71,9 +74,8 @@ FILE *trellis_fopen(const std::string &path, const char *mode)
     FILE *f = std::fopen(p.c_str(), mode);
 #endif
     if (!f) {
-        int err = errno;
-        std::printf("open %s failed, errno %d\n", path.c_str(), err);
-        errno = err;
+        ErrnoKeeper keep;
+        std::printf("open %s failed, errno %d\n", path.c_str(), errno);
     }
     return f;
 }
@@ -203,43 +205,27 @@ int open_regular(const std::string &path, int flags, int mode)
     bool existed = ::lstat(native.c_str(), &before) == 0;
     if (existed && refuse_special(path, before) != 0)
         return -1;
-    int fd = ::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
-    if (fd < 0) {
-        int err = errno;
-        std::printf("open %s failed, errno %d\n", path.c_str(), err);
-        errno = err;
+    Fd fd(::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
+    if (!fd) {
+        ErrnoKeeper keep;
+        std::printf("open %s failed, errno %d\n", path.c_str(), errno);
         return -1;
     }
     struct stat after;
-    int bad = ::fstat(fd, &after) != 0 || refuse_special(path, after) != 0;
+    int bad = ::fstat(fd.get(), &after) != 0 || refuse_special(path, after) != 0;
     if (!bad && existed && (after.st_dev != before.st_dev || after.st_ino != before.st_ino)) {
         std::printf("%s changed while it was opened: refused\n", path.c_str());
         errno = EINVAL;
         bad = 1;
     }
-    if (bad) {
-        int err = errno;
-        ::close(fd);
-        errno = err;
-        return -1;
-    }
-    int fl = ::fcntl(fd, F_GETFL);
+    if (bad)
+        return -1; // the descriptor closes keeping errno
+    int fl = ::fcntl(fd.get(), F_GETFL);
     if (fl >= 0)
-        ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-    return fd;
+        ::fcntl(fd.get(), F_SETFL, fl & ~O_NONBLOCK);
+    return fd.release();
 }
 #endif
-
-// A descriptor closed when the owner goes away.
-struct OwnedFd {
-    int fd = -1;
-    ~OwnedFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int release() { return std::exchange(fd, -1); }
-};
 
 } // namespace
 
@@ -297,22 +283,12 @@ int create_working_copy(const std::string &path)
 ssize_t write_all_at(int fd, const char *data, size_t len, int64_t offset)
 {
     chunk_write_fn hook = g_write.load(std::memory_order_relaxed);
-    size_t done = 0;
-    while (done < len) {
-        ssize_t n = hook ? hook(fd, data + done, len - done, offset + static_cast<int64_t>(done))
-                         : ::pwrite(fd, data + done, len - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0) {
-            errno = ENOSPC; // no progress: the medium took nothing more
-            return -1;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
+    if (!hook)
+        return do_pwrite_full(fd, data, len, static_cast<uint64_t>(offset)) == 0 ? static_cast<ssize_t>(len) : -1;
+    ssize_t n = hook(fd, data, len, offset);
+    if (n >= 0 && static_cast<size_t>(n) < len)
+        errno = ENOSPC; // as the full write says it
+    return n >= 0 && static_cast<size_t>(n) == len ? n : -1;
 }
 
 void set_chunk_write_hook(chunk_write_fn fn)
@@ -328,11 +304,11 @@ int copy_file_v2(const std::string &src_path, const std::string &dest_path, cons
         folder = join(dest_path, folder_name);
         trellis_mkdir(folder);
     }
-    OwnedFd src{open_backup_file(src_path)};
-    if (src.fd < 0)
+    Fd src(open_backup_file(src_path));
+    if (!src)
         return TV_FAILURE;
-    OwnedFd dst{create_working_copy(join(folder, file_name))};
-    if (dst.fd < 0)
+    Fd dst(create_working_copy(join(folder, file_name)));
+    if (!dst)
         return TV_FAILURE;
     // Large reads and writes cut the system calls; the cancel is still
     // polled once per 4096-byte block, and a cancel keeps only the blocks
@@ -341,7 +317,7 @@ int copy_file_v2(const std::string &src_path, const std::string &dest_path, cons
     std::vector<char> piece(256 * kBlock);
     int64_t at = 0;
     for (;;) {
-        ssize_t got = ::read(src.fd, piece.data(), piece.size());
+        ssize_t got = ::read(src.get(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -356,14 +332,14 @@ int copy_file_v2(const std::string &src_path, const std::string &dest_path, cons
                 cancelled = true;
                 break;
             }
-        if (write_all_at(dst.fd, piece.data(), keep, at) < 0)
+        if (write_all_at(dst.get(), piece.data(), keep, at) < 0)
             return -1; // errno tells a full disk
         if (cancelled)
             return -2;
         at += got;
     }
     // A failing close of a written file is a short write too.
-    if (::close(dst.release()) != 0)
+    if (dst.close() != 0)
         return -1;
     return 0;
 }
@@ -372,13 +348,6 @@ int copy_file(const std::string &src_path, const std::string &dest_path, const c
               const std::string &file_name)
 {
     return copy_file_v2(src_path, dest_path, folder_name, file_name, nullptr, nullptr);
-}
-
-void make_32bits_key(const char *password, unsigned char key[32])
-{
-    size_t len = std::strlen(password);
-    for (size_t i = 0; i < 32; ++i)
-        key[i] = static_cast<unsigned char>(password[i % len]);
 }
 
 int open_catalogue(const std::string &path, int flags, sqlite3 **out)
