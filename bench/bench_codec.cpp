@@ -52,8 +52,8 @@ void race(const char *name, const std::function<bool()> &ours, const std::functi
         }
     }
     double mib = static_cast<double>(kChunk) * kChunks / (1024.0 * 1024.0);
-    std::printf("%-28s ours %8.1f MiB/s   direct %8.1f MiB/s   ratio %.3f\n", name, mib / best_ours,
-                mib / best_direct, best_direct / best_ours);
+    std::printf("%-28s ours %8.1f MiB/s   direct %8.1f MiB/s   ratio %.3f\n", name, mib / best_ours, mib / best_direct,
+                best_direct / best_ours);
 }
 
 // Realistic chunks: text, mixed and partly random content.
@@ -129,7 +129,8 @@ void bench_decrypt(const std::vector<std::vector<uint8_t>> &plain)
     std::vector<Str> stored;
     for (const auto &p : plain) {
         sealed.push_back(codec.encode(p));
-        stored.emplace_back(str_copy_from_data(sealed.back().stored.data(), static_cast<int>(sealed.back().stored.size())));
+        stored.emplace_back(
+            str_copy_from_data(sealed.back().stored.data(), static_cast<int>(sealed.back().stored.size())));
     }
     crypter_t *cry = crypter_create();
     crypter_set(cry, "aes-256", opt.key.data(), 32, true);

@@ -369,8 +369,8 @@ double library_random_reads(const fs::path &folder, const fs::path &temp, uint64
     std::vector<char> buf(4096);
     auto t0 = Clock::now();
     for (int i = 0; i < count; ++i)
-        if (trellis_vesk_read_file(f, static_cast<long long>(rng.range(0, size / 4096 - 1) * 4096), buf.data(),
-                                   4096) != 4096)
+        if (trellis_vesk_read_file(f, static_cast<long long>(rng.range(0, size / 4096 - 1) * 4096), buf.data(), 4096) !=
+            4096)
             die("random read failed");
     const double per_second = count / since(t0);
     trellis_vesk_close_file(f);
@@ -395,8 +395,8 @@ void file_figures(const fs::path &work, uint64_t size)
         const fs::path dest = out / std::to_string(run++);
         fs::remove_all(dest);
         sync();
-        if (finish(spawn({exe, "restore", folder.string(), kBig, "--to", dest.string(), "--threads", "1"},
-                         "/dev/null", log)) != 0)
+        if (finish(spawn({exe, "restore", folder.string(), kBig, "--to", dest.string(), "--threads", "1"}, "/dev/null",
+                         log)) != 0)
             die("restore failed (see " + log.string() + ")");
     });
     fs::remove_all(out);

@@ -110,8 +110,7 @@ public:
                   queue_.pop_front();
               }
           })
-    {
-    }
+    {}
     ~ProgramObserver() override
     {
         {

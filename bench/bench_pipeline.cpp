@@ -87,8 +87,9 @@ std::vector<File> load(const fs::path &folder)
         sqlite3 *db = nullptr;
         sqlite3_stmt *st = nullptr;
         if (sqlite3_open_v2(d.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, "SELECT fd_index, file_offset, vault_id, vault_offset FROM filedesc "
-                                   "ORDER BY fd_index, file_offset",
+            sqlite3_prepare_v2(db,
+                               "SELECT fd_index, file_offset, vault_id, vault_offset FROM filedesc "
+                               "ORDER BY fd_index, file_offset",
                                -1, &st, nullptr) != SQLITE_OK)
             die("cannot read " + d.string());
         long long index = -1;

@@ -223,7 +223,8 @@ double whole_file(const Layout &l, int threads)
         restore_set_max_vault_size(in, g_bucket_mib << 19); // buckets are twice the vault size
     if (restore_start_instance(in) != 0 || restore_register_file(in, l.out().c_str(), l.descriptor().c_str()) != 0)
         std::abort();
-    struct rusage r0 {}, r1 {};
+    struct rusage r0 {
+    }, r1{};
     getrusage(RUSAGE_SELF, &r0);
     auto t0 = Clock::now();
     if (restore_run_instance(in) != 0)
@@ -321,15 +322,15 @@ int main(int argc, char **argv)
     std::printf("whole-file restore, file-offset order, 2 threads   : %8.1f MB/s  ratio %.2f x 1 thread, %.2f x "
                 "single-chunk reads\n",
                 two / MB, two / one, two / single);
-    std::printf("peak resident memory of a restore process: 2 threads %ld MiB, 1 thread %ld MiB\n",
-                u2.peak_kib / 1024, u1.peak_kib / 1024);
+    std::printf("peak resident memory of a restore process: 2 threads %ld MiB, 1 thread %ld MiB\n", u2.peak_kib / 1024,
+                u1.peak_kib / 1024);
     // CPU seconds do not depend on what else the machine runs: on two idle
     // cores a 2-thread run takes about max(cpu/2, restorer time).
-    std::printf("CPU time of a restore process (user+system): 2 threads %.2f s, 1 thread %.2f s\n", u2.cpu_s,
-                u1.cpu_s);
+    std::printf("CPU time of a restore process (user+system): 2 threads %.2f s, 1 thread %.2f s\n", u2.cpu_s, u1.cpu_s);
     std::printf("CPU seconds per GiB inside the run (all threads): 2 threads %.2f, 1 thread %.2f\n", cpu2, cpu1);
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) > 0)
-        std::printf("machine load average during the run: %.2f (on %ld cores)\n", load[0], sysconf(_SC_NPROCESSORS_ONLN));
+        std::printf("machine load average during the run: %.2f (on %ld cores)\n", load[0],
+                    sysconf(_SC_NPROCESSORS_ONLN));
     return 0;
 }

@@ -91,8 +91,8 @@ Built build(const fs::path &dir, long long total)
             h.path_id = id;
             h.version = 1;
             h.is_dir = dir;
-            h.attr = tt::make_attr(dir ? 0 : rng.range(0, 1 << 24), 1600000000 + static_cast<int64_t>(rng.range(0, 1 << 26)),
-                                   rng.range(0, 1) ? 24 : 32);
+            h.attr = tt::make_attr(dir ? 0 : rng.range(0, 1 << 24),
+                                   1600000000 + static_cast<int64_t>(rng.range(0, 1 << 26)), rng.range(0, 1) ? 24 : 32);
             full.add_history(h, id);
             if (!dir)
                 files.push_back(id);
@@ -176,7 +176,8 @@ double tree_query(sqlite3 *db, int version, long long &rows)
         while (sqlite3_step(st) == SQLITE_ROW) {
             sink += sqlite3_column_bytes(st, 0) + sqlite3_column_int(st, 1) + sqlite3_column_bytes(st, 2);
             if (sqlite3_column_bytes(st, 2) >= 29)
-                sink += static_cast<long long>(be64(static_cast<const unsigned char *>(sqlite3_column_blob(st, 2)) + 20));
+                sink +=
+                    static_cast<long long>(be64(static_cast<const unsigned char *>(sqlite3_column_blob(st, 2)) + 20));
             ++n;
         }
         sqlite3_finalize(st);
@@ -293,7 +294,8 @@ int main(int argc, char **argv)
     fs::path sqldir = work / "sql";
     fs::create_directories(sqldir);
     std::string cp_sql = "cp '" + (backup / tt::full_name(1)).string() + "' '" + (sqldir / "viewer.db").string() +
-                         "' && cp '" + (backup / tt::diff_name(1)).string() + "' '" + (sqldir / "diff.db").string() + "'";
+                         "' && cp '" + (backup / tt::diff_name(1)).string() + "' '" + (sqldir / "diff.db").string() +
+                         "'";
     double t_sql_merge = seconds([&] {
         if (std::system(cp_sql.c_str()) != 0)
             die("cp failed");
@@ -301,10 +303,13 @@ int main(int argc, char **argv)
         if (sqlite3_open((sqldir / "viewer.db").string().c_str(), &m) != SQLITE_OK)
             die("viewer copy not openable");
         std::string sql = "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; PRAGMA cache_size=-131072;"
-                          "ATTACH '" + (sqldir / "diff.db").string() + "' AS d; BEGIN;";
+                          "ATTACH '" +
+                          (sqldir / "diff.db").string() + "' AS d; BEGIN;";
         for (const char *t : {"version", "path", "history"})
-            sql += std::string("DELETE FROM ") + t + " WHERE rowid IN (SELECT CAST(deleted_rowid AS INTEGER) FROM "
-                   "d._sqlite_backup_deleted WHERE table_id='" + t + "');";
+            sql += std::string("DELETE FROM ") + t +
+                   " WHERE rowid IN (SELECT CAST(deleted_rowid AS INTEGER) FROM "
+                   "d._sqlite_backup_deleted WHERE table_id='" +
+                   t + "');";
         sql += "INSERT OR REPLACE INTO version(rowid, version_no, start_time, end_time, file_count) "
                "SELECT rowid, version_no, start_time, end_time, file_count FROM d.version;"
                "INSERT OR REPLACE INTO path(rowid, pid, name) SELECT rowid, pid, name FROM d.path;"
@@ -337,8 +342,8 @@ int main(int argc, char **argv)
     if (trellis_vesk_open_v3(backup.string().c_str(), nullptr, &inst, fixed.string().c_str(), 0, nullptr, nullptr) != 0)
         die("open failed");
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2((fixed / ".HalvernTrellisSync_viewer.db").string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2((fixed / ".HalvernTrellisSync_viewer.db").string().c_str(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK)
         die("viewer copy not openable");
 
     // ---- listing vs bare query -----------------------------------------------
@@ -347,8 +352,8 @@ int main(int argc, char **argv)
     long long bare_rows = 0;
     double t_bare = seconds([&] {
         std::string sql = "SELECT h.path_id, p.name, is_dir, attr, deleted FROM history h, path p "
-                          "WHERE h.path_id=p.rowid AND p.pid=" + std::to_string(b.big_folder_id) +
-                          " AND version<=2 ORDER BY p.name ASC, h.version DESC";
+                          "WHERE h.path_id=p.rowid AND p.pid=" +
+                          std::to_string(b.big_folder_id) + " AND version<=2 ORDER BY p.name ASC, h.version DESC";
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
             die(sqlite3_errmsg(db));
@@ -402,8 +407,8 @@ int main(int argc, char **argv)
     std::printf("\n%-44s %10s %10s %8s %8s\n", "measurement", "ours (s)", "base (s)", "ratio", "target");
     std::printf("%-44s %10.3f %10.3f %7.2fx %8s\n", "open: copy+merge+first open vs cp", t_open, t_cp, t_open / t_cp,
                 "<=3x");
-    std::printf("%-44s %10.3f %10.3f %7.2fx %8s\n", "open vs cp + the merge as INSERT..SELECT", t_open,
-                t_sql_merge, t_open / t_sql_merge, "-");
+    std::printf("%-44s %10.3f %10.3f %7.2fx %8s\n", "open vs cp + the merge as INSERT..SELECT", t_open, t_sql_merge,
+                t_open / t_sql_merge, "-");
     std::printf("%-44s %10.3f %10.3f %7.2fx %8s\n", "list \\big (100,000 entries) vs bare query", t_list, t_bare,
                 t_list / t_bare, "<=2x");
     std::printf("%-44s %10.3f %10.3f %7.2fx %8s\n", "stat of the root vs recursive query", t_stat, t_rec,

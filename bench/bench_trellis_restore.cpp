@@ -297,7 +297,8 @@ int main(int argc, char **argv)
         total += r.chunksize;
     warm(work / "folder");
 
-    const double base_w = std::max({baseline(work, rows, true), baseline(work, rows, true), baseline(work, rows, true)});
+    const double base_w =
+        std::max({baseline(work, rows, true), baseline(work, rows, true), baseline(work, rows, true)});
     const double base_r = std::max(baseline(work, rows, false), baseline(work, rows, false));
     const std::string folder = (work / "folder").string();
     // Every run restores into a fresh folder; they are all removed at the
@@ -311,9 +312,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < 3; ++i) {
             dests.push_back(g_out / ("restored-" + std::to_string(run_no++)));
             fs::remove_all(dests.back());
-            Run r = run_cli(exe, {"restore", folder, "--to", dests.back().string(), "--threads",
-                                  std::to_string(threads)},
-                            work / "restore.log");
+            Run r =
+                run_cli(exe, {"restore", folder, "--to", dests.back().string(), "--threads", std::to_string(threads)},
+                        work / "restore.log");
             if (i == 0 || r.seconds < best.seconds)
                 best = r;
             // On a memory file system the tree goes at once, so every run

@@ -227,7 +227,8 @@ Run baseline(const fs::path &container, const std::vector<Row> &rows, const fs::
     int ofd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     uint64_t last = UINT64_MAX, sink = 0;
     size_t len = 0;
-    struct rusage before {}, after {};
+    struct rusage before {
+    }, after{};
     getrusage(RUSAGE_SELF, &before);
     auto t0 = Clock::now();
     for (const Row &r : rows) {

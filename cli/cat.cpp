@@ -111,8 +111,8 @@ int run_cat(const CatOptions &opt)
             return interrupted_exit_code();
         const int n = file->read(at, buf.data(), kPiece);
         if (n < 0) {
-            print_error(orvex::jobs::printable(path) + ": damaged or unreadable chunk after byte " + std::to_string(at) +
-                        " (see the lines above); the output is incomplete");
+            print_error(orvex::jobs::printable(path) + ": damaged or unreadable chunk after byte " +
+                        std::to_string(at) + " (see the lines above); the output is incomplete");
             return EXIT_FAILURE_OTHER;
         }
         if (n == 0) {

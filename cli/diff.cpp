@@ -31,10 +31,7 @@ struct Sink {
         using orvex::jobs::Change;
         const std::string &path = step.entry.path;
         if (json) {
-            (step.change == Change::Added     ? added
-             : step.change == Change::Deleted ? deleted
-                                              : changed)
-                .push_back(path);
+            (step.change == Change::Added ? added : step.change == Change::Deleted ? deleted : changed).push_back(path);
             return !interrupted();
         }
         const char mark = step.change == Change::Added ? '+' : step.change == Change::Deleted ? '-' : 'M';
@@ -70,7 +67,8 @@ int run_diff(const DiffOptions &opt)
 void register_diff(CLI::App &app, Action &action)
 {
     auto opt = std::make_shared<DiffOptions>();
-    CLI::App *cmd = app.add_subcommand("diff", "show what was added (+), deleted (-) and changed (M) between two versions");
+    CLI::App *cmd =
+        app.add_subcommand("diff", "show what was added (+), deleted (-) and changed (M) between two versions");
     cmd->add_option("FOLDER", opt->folder, kArchiveHelp)->required();
     cmd->add_option("V1", opt->from, "the older version (or any version)")->required()->check(CLI::NonNegativeNumber);
     cmd->add_option("V2", opt->to, "the version compared with V1")->required()->check(CLI::NonNegativeNumber);

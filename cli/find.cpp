@@ -91,10 +91,8 @@ void register_find(CLI::App &app, Action &action)
                 "path (\\docs\\*.txt or /docs/*.txt) and '*' crosses folders. Across versions an entry is shown "
                 "once per state, in each version where it was added or changed.");
     cmd->add_option("FOLDER", opt->folder, kArchiveHelp)->required();
-    cmd->add_option("PATTERN", opt->pattern, "glob pattern of the name (or of the whole path with --path)")
-        ->required();
-    auto *version = cmd->add_option("--version", opt->version, kVersionHelp)
-                        ->check(CLI::NonNegativeNumber);
+    cmd->add_option("PATTERN", opt->pattern, "glob pattern of the name (or of the whole path with --path)")->required();
+    auto *version = cmd->add_option("--version", opt->version, kVersionHelp)->check(CLI::NonNegativeNumber);
     cmd->add_flag("--all-versions", opt->all_versions, "search every finished version")->excludes(version);
     cmd->add_flag("-i,--ignore-case", opt->nocase, "letters match in either case");
     cmd->add_flag("--path", opt->whole_path, "match the whole path instead of the name");

@@ -89,8 +89,7 @@ void register_history(CLI::App &app, Action &action)
     auto opt = std::make_shared<HistoryOptions>();
     CLI::App *cmd = app.add_subcommand("history", "show the versions of one file or folder and what changed in each");
     cmd->add_option("FOLDER", opt->folder, kArchiveHelp)->required();
-    cmd->add_option("PATH", opt->path, "file or folder inside the backup (\\docs\\a.txt or /docs/a.txt)")
-        ->required();
+    cmd->add_option("PATH", opt->path, "file or folder inside the backup (\\docs\\a.txt or /docs/a.txt)")->required();
     add_session_options(cmd, *opt);
     cmd->callback([opt, &action] { action = [opt] { return run_history(*opt); }; });
 }

@@ -49,9 +49,8 @@ int list_one(orvex::jobs::Archive &archive, int version, const std::string &path
 // whole listing).
 void put_json_string(FILE *out, const std::string &s)
 {
-    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
-        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-    });
+    const bool plain =
+        std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
     if (plain) {
         std::fputc('"', out);
         std::fwrite(s.data(), 1, s.size(), out);
@@ -77,8 +76,7 @@ void print_json(const std::string &path, int version, const std::vector<Item> &i
         std::fputs(first ? "{\"name\":" : ",{\"name\":", out);
         first = false;
         put_json_string(out, i.name);
-        std::fprintf(out, ",\"type\":\"%s\",\"size\":%lld,\"mtime\":%lld}", i.is_dir ? "dir" : "file", i.size,
-                     i.mtime);
+        std::fprintf(out, ",\"type\":\"%s\",\"size\":%lld,\"mtime\":%lld}", i.is_dir ? "dir" : "file", i.size, i.mtime);
     }
     std::fputs("]}", out);
 }

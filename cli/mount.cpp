@@ -254,10 +254,8 @@ void *fs_init(struct fuse_conn_info *, struct fuse_config *cfg)
 }
 
 // Each operation as libfuse calls it: no exception reaches its C code.
-template <auto Fn>
-struct Guarded;
-template <typename... A, int (*Fn)(A...)>
-struct Guarded<Fn> {
+template <auto Fn> struct Guarded;
+template <typename... A, int (*Fn)(A...)> struct Guarded<Fn> {
     static int call(A... a) noexcept
     {
         try {
@@ -373,7 +371,8 @@ int serve(const MountOptions &opt, Mounted &m, Background &bg)
     }
     std::unique_ptr<struct fuse, void (*)(struct fuse *)> owner(f, fuse_destroy);
     if (fuse_mount(f, mountpoint.c_str()) != 0) {
-        print_error(orvex::jobs::printable(opt.mountpoint) + ": cannot mount there (FUSE device missing, or not permitted?)");
+        print_error(orvex::jobs::printable(opt.mountpoint) +
+                    ": cannot mount there (FUSE device missing, or not permitted?)");
         return EXIT_FAILURE_OTHER;
     }
     // From here SIGINT, SIGTERM and SIGHUP end the loop (libfuse's handlers,
@@ -440,8 +439,7 @@ void register_mount(CLI::App &app, Action &action)
                 "restored when opened: the open).");
     cmd->add_option("FOLDER", opt->folder, kArchiveHelp)->required();
     cmd->add_option("MOUNTPOINT", opt->mountpoint, "an existing folder to mount on")->required();
-    auto *version = cmd->add_option("--version", opt->version, kVersionHelp)
-                        ->check(CLI::NonNegativeNumber);
+    auto *version = cmd->add_option("--version", opt->version, kVersionHelp)->check(CLI::NonNegativeNumber);
     cmd->add_flag("--all-versions", opt->all_versions, "every finished version as a top folder named by its number")
         ->excludes(version);
     cmd->add_flag("--foreground", opt->foreground, "stay in the foreground (messages go to standard error)");

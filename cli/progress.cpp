@@ -33,8 +33,7 @@ void JobView::on_progress(const oj::ProgressSnapshot &p)
     if (!bar_)
         return;
     const double frac =
-        p.bytes_total > 0 ? std::min(1.0, static_cast<double>(p.bytes_done) / static_cast<double>(p.bytes_total))
-                          : 0.0;
+        p.bytes_total > 0 ? std::min(1.0, static_cast<double>(p.bytes_done) / static_cast<double>(p.bytes_total)) : 0.0;
     char bar[21];
     const int filled = static_cast<int>(frac * 20);
     for (int i = 0; i < 20; ++i)

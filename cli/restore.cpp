@@ -40,8 +40,8 @@ protected:
     {
         if (!list_ || r.is_dir)
             return;
-        const char *verb = r.outcome == oj::Outcome::Replaced ? "replace"
-                           : r.outcome == oj::Outcome::Renamed ? "rename "
+        const char *verb = r.outcome == oj::Outcome::Replaced   ? "replace"
+                           : r.outcome == oj::Outcome::Renamed  ? "rename "
                            : r.outcome == oj::Outcome::Restored ? "restore"
                                                                 : nullptr;
         if (verb)
@@ -91,8 +91,8 @@ int run_restore(const RestoreOptions &opt)
 {
     // The destination itself is the user's choice (a link to a folder is
     // fine); below it nothing is followed.
-    const std::string dest = opt.dest.size() > 1 && opt.dest.back() == '/' ? opt.dest.substr(0, opt.dest.size() - 1)
-                                                                          : opt.dest;
+    const std::string dest =
+        opt.dest.size() > 1 && opt.dest.back() == '/' ? opt.dest.substr(0, opt.dest.size() - 1) : opt.dest;
     Session s;
     std::optional<std::string> password;
     int version = -1;

@@ -10,8 +10,7 @@ namespace oj = orvex::jobs;
 namespace {
 
 // The entry `name` of the folder `parent`, from the folder's listing.
-bool find_entry(oj::Archive &archive, int version, const std::string &parent, const std::string &name,
-                oj::Entry &out)
+bool find_entry(oj::Archive &archive, int version, const std::string &parent, const std::string &name, oj::Entry &out)
 {
     bool found = false;
     int rc = archive.list_folder(version, parent, [&](const oj::Entry &e) {
@@ -26,8 +25,8 @@ bool find_entry(oj::Archive &archive, int version, const std::string &parent, co
 
 } // namespace
 
-int build_selection(oj::Archive &archive, int version, const std::vector<std::string> &paths,
-                    const std::string &dest, std::vector<oj::Selection> &out, std::vector<SelectionError> &errors)
+int build_selection(oj::Archive &archive, int version, const std::vector<std::string> &paths, const std::string &dest,
+                    std::vector<oj::Selection> &out, std::vector<SelectionError> &errors)
 {
     // Is there such a version at all? The root answers without listing it all.
     int rc = archive.list_folder(version, "\\", [](const oj::Entry &) { return false; });

@@ -172,7 +172,8 @@ int open_result(int rc, const std::string &folder, int err)
         return interrupted_exit_code();
     if (rc == kNoWorkingFolder)
         return EXIT_FAILURE_OTHER;
-    const bool container = rc != 0 && rc != -5 && orvex::jobs::archive_kind(folder) == orvex::jobs::ArchiveKind::Container;
+    const bool container =
+        rc != 0 && rc != -5 && orvex::jobs::archive_kind(folder) == orvex::jobs::ArchiveKind::Container;
     if (container) {
         print_error(container_failure(folder, rc, err));
         return rc == -1 || rc == -2 ? EXIT_NOT_FOUND : EXIT_FAILURE_OTHER;

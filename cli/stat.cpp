@@ -43,7 +43,8 @@ int run_stat(const StatOptions &opt)
         o["folder_count"] = st.folders;
         o["file_count"] = st.files;
         o["total_size"] = st.bytes;
-        std::fprintf(cli_out(), "%s\n", o.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+        std::fprintf(cli_out(), "%s\n",
+                     o.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     } else {
         std::fprintf(cli_out(), "%s (version %d): %lld folders, %lld files, %lld bytes\n",
                      orvex::jobs::printable(path).c_str(), version, st.folders, st.files, st.bytes);

@@ -30,8 +30,7 @@ int run_verify(const VerifyOptions &opt)
     int version = -1;
     std::vector<oj::Selection> selection;
     std::vector<SelectionError> errors;
-    if (int rc = open_and_select(s, opt, opt.version, opt.paths, std::string(), password, version, selection,
-                                 errors))
+    if (int rc = open_and_select(s, opt, opt.version, opt.paths, std::string(), password, version, selection, errors))
         return rc;
     JobView view(!opt.json && JobView::stderr_is_terminal());
     for (const auto &e : errors)
@@ -61,11 +60,12 @@ int run_verify(const VerifyOptions &opt)
         for (const auto &f : view.failures())
             std::fprintf(out, "FAILED %s: %s\n", oj::printable(f["path"].get<std::string>()).c_str(),
                          oj::printable(f["error"].get<std::string>()).c_str());
-        std::fprintf(out, "verified %lld files (%s) in %.1f s; failed %zu\n", n.files,
-                     oj::human_bytes(n.bytes).c_str(), sum.seconds, failed);
+        std::fprintf(out, "verified %lld files (%s) in %.1f s; failed %zu\n", n.files, oj::human_bytes(n.bytes).c_str(),
+                     sum.seconds, failed);
         if (n.unchecked_chunks > 0)
-            std::fprintf(out, "note: %lld chunks carry no digest; they were read and decoded but could not be "
-                              "checked against their original bytes\n",
+            std::fprintf(out,
+                         "note: %lld chunks carry no digest; they were read and decoded but could not be "
+                         "checked against their original bytes\n",
                          n.unchecked_chunks);
     }
     std::fflush(out);

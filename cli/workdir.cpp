@@ -127,7 +127,8 @@ const std::string &working_folder()
     std::string parent = env && *env ? env : "/tmp";
     std::error_code ec;
     if (!std::filesystem::is_directory(parent, ec)) {
-        print_error("the temporary folder " + parent + " does not exist or is not a folder (set TMPDIR to a writable folder)");
+        print_error("the temporary folder " + parent +
+                    " does not exist or is not a folder (set TMPDIR to a writable folder)");
         return g_folder;
     }
     remove_abandoned_working_folders(parent);

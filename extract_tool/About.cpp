@@ -39,7 +39,8 @@ About::About(const QString &version, QWidget *parent)
     linkFont.setUnderline(true);
     m_link->setFont(linkFont);
     auto *makerLine = new QLabel(this);
-    Hcommon::bindText(this, [makerLine] { makerLine->setText(tr("Orvex Extract Tool is made by Halvern. All rights reserved.")); });
+    Hcommon::bindText(
+        this, [makerLine] { makerLine->setText(tr("Orvex Extract Tool is made by Halvern. All rights reserved.")); });
     makerLine->setWordWrap(true);
     makerLine->setObjectName(QStringLiteral("aboutMaker"));
     m_close->setObjectName(QStringLiteral("primaryButton"));

@@ -35,7 +35,7 @@ void CheckBoxHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     QStyleOptionButton opt;
     opt.rect = boxRect(rect);
     opt.state = QStyle::State_Enabled;
-    opt.state |= m_state == Qt::Checked ? QStyle::State_On
+    opt.state |= m_state == Qt::Checked            ? QStyle::State_On
                  : m_state == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                    : QStyle::State_Off;
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, painter, this);

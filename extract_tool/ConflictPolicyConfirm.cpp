@@ -36,10 +36,14 @@ const ButtonText kButtons[] = {
 QString iconFile(ConflictPolicyConfirm::Icon icon)
 {
     switch (icon) {
-    case ConflictPolicyConfirm::Warning: return QStringLiteral(":/images/popup_warning.png");
-    case ConflictPolicyConfirm::Critical: return QStringLiteral(":/images/popup_error.png");
-    case ConflictPolicyConfirm::Question: return QStringLiteral(":/images/popup_help.png");
-    default: return QStringLiteral(":/images/popup_info.png");
+    case ConflictPolicyConfirm::Warning:
+        return QStringLiteral(":/images/popup_warning.png");
+    case ConflictPolicyConfirm::Critical:
+        return QStringLiteral(":/images/popup_error.png");
+    case ConflictPolicyConfirm::Question:
+        return QStringLiteral(":/images/popup_help.png");
+    default:
+        return QStringLiteral(":/images/popup_info.png");
     }
 }
 
@@ -99,8 +103,11 @@ ConflictPolicyConfirm::ConflictPolicyConfirm(const QString &title, const QString
 int ConflictPolicyConfirm::policyFor(int code)
 {
     switch (code) {
-    case ReplaceAll: return 1;
-    case RenameAll: return 2;
-    default: return 0;
+    case ReplaceAll:
+        return 1;
+    case RenameAll:
+        return 2;
+    default:
+        return 0;
     }
 }

@@ -29,8 +29,7 @@ public:
 
     // `buttons` is an OR of Button values; exec() returns the code of the
     // button clicked, or 0 when the dialog was closed otherwise.
-    ConflictPolicyConfirm(const QString &title, const QString &text, int buttons, Icon icon,
-                          QWidget *parent = nullptr);
+    ConflictPolicyConfirm(const QString &title, const QString &text, int buttons, Icon icon, QWidget *parent = nullptr);
 
     // The conflict policy of a code: Replace All 1, Rename All 2, else 0 (skip).
     static int policyFor(int code);

@@ -30,9 +30,12 @@ constexpr int kMaxShownMessage = 2000;
 QColor colourFor(int level)
 {
     switch (level) {
-    case Logger::Warning: return QColor(235, 120, 32);
-    case Logger::Error: return QColor(215, 38, 37);
-    default: return QColor(47, 47, 47);
+    case Logger::Warning:
+        return QColor(235, 120, 32);
+    case Logger::Error:
+        return QColor(215, 38, 37);
+    default:
+        return QColor(47, 47, 47);
     }
 }
 
@@ -48,10 +51,14 @@ bool TypeItem::operator<(const QTableWidgetItem &other) const
 QString EventLog::iconFor(int level)
 {
     switch (level) {
-    case Logger::Info: return QStringLiteral(":/images/log_info.png");
-    case Logger::Warning: return QStringLiteral(":/images/log_warning.png");
-    case Logger::Error: return QStringLiteral(":/images/log_error.png");
-    default: return QString();
+    case Logger::Info:
+        return QStringLiteral(":/images/log_info.png");
+    case Logger::Warning:
+        return QStringLiteral(":/images/log_warning.png");
+    case Logger::Error:
+        return QStringLiteral(":/images/log_error.png");
+    default:
+        return QString();
     }
 }
 
@@ -167,9 +174,11 @@ void EventLog::fillPage()
         const QString icon = iconFor(e.level);
         if (!icon.isEmpty()) {
             m_table->setItem(row, 0, new TypeItem(e.level));
-            m_table->setCellWidget(row, 0, new QListCtrlButton(icon, Logger::levelName(static_cast<Logger::LogLevel>(e.level)), m_table));
+            m_table->setCellWidget(
+                row, 0, new QListCtrlButton(icon, Logger::levelName(static_cast<Logger::LogLevel>(e.level)), m_table));
         }
-        auto *date = new QTableWidgetItem(e.time.isValid() ? e.time.toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString());
+        auto *date =
+            new QTableWidgetItem(e.time.isValid() ? e.time.toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString());
         date->setForeground(colour);
         m_table->setItem(row, 1, date);
         const QString shown = e.message.left(kMaxShownMessage);
@@ -267,12 +276,14 @@ bool EventLog::saveLogsTo(const QString &path, QString *error)
 
 void EventLog::saveLogs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save File"), QDir::homePath() + QStringLiteral("/OrvexExtractToolEvent.log"), tr("Log files (*.log)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"),
+                                                      QDir::homePath() + QStringLiteral("/OrvexExtractToolEvent.log"),
+                                                      tr("Log files (*.log)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!saveLogsTo(path, &error))
         Hcommon::showMessage(QMessageBox::Warning, tr("Orvex Extract Tool"),
-                             QStringLiteral("[%1] %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Close, this);
+                             QStringLiteral("[%1] %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Close,
+                             this);
 }

@@ -140,11 +140,10 @@ void ExtractionFlow::showNotEnoughSpace()
 
 int ExtractionFlow::choosePolicy()
 {
-    ConflictPolicyConfirm dialog(tr("Orvex Extract Tool"),
-                                 tr("Select a conflict policy for dealing with file conflicts during extraction."),
-                                 ConflictPolicyConfirm::ReplaceAll | ConflictPolicyConfirm::SkipAll |
-                                     ConflictPolicyConfirm::RenameAll,
-                                 ConflictPolicyConfirm::Question, m_window);
+    ConflictPolicyConfirm dialog(
+        tr("Orvex Extract Tool"), tr("Select a conflict policy for dealing with file conflicts during extraction."),
+        ConflictPolicyConfirm::ReplaceAll | ConflictPolicyConfirm::SkipAll | ConflictPolicyConfirm::RenameAll,
+        ConflictPolicyConfirm::Question, m_window);
     return ConflictPolicyConfirm::policyFor(dialog.exec());
 }
 

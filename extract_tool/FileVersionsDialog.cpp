@@ -75,8 +75,8 @@ FileVersionsDialog::FileVersionsDialog(const ArchiveSessionPtr &session, const Q
         setWindowTitle(browserText("Versions of this file"));
         m_heading->setText(shown);
         m_heading->setToolTip(shown);
-        m_table->setHorizontalHeaderLabels({tr("Version"), tr("Version time"), tr("State"), browserText("Size"),
-                                            browserText("Modified Date")});
+        m_table->setHorizontalHeaderLabels(
+            {tr("Version"), tr("Version time"), tr("State"), browserText("Size"), browserText("Modified Date")});
         m_extract->setText(browserText("Extract"));
         m_open->setText(tr("Open"));
         m_close->setText(tr("Close"));

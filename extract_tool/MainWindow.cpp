@@ -148,7 +148,8 @@ QWidget *MainWindow::buildHeader()
     m_aboutButton = headerButton(QStringLiteral(":/images/top_about.png"), bar);
     m_languageButton = headerButton(QStringLiteral(":/images/top_language.png"), bar);
     m_optionsButton = headerButton(QStringLiteral(":/images/icon_tray_option.png"), bar);
-    m_optionsButton->setStyleSheet(QStringLiteral("QPushButton:hover{image:url(:/images/icon_tray_option_hover.png);}"));
+    m_optionsButton->setStyleSheet(
+        QStringLiteral("QPushButton:hover{image:url(:/images/icon_tray_option_hover.png);}"));
 
     m_optionsMenu = new QMenu(this);
     m_settingsAction = m_optionsMenu->addAction(QString());

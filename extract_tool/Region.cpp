@@ -28,17 +28,19 @@ Region::Region(QWidget *parent)
     m_regionCombo->addItem(QString(), 1);
     m_regionCombo->addItem(QString(), 2);
     auto *regionText = new QLabel(this);
-    const char *regionTextSource = QT_TR_NOOP("In compliance with regional Internet service regulations, Halvern configures "
-                                     "services according to your region. Please provide your region information to "
-                                     "ensure better connection quality.");
+    const char *regionTextSource =
+        QT_TR_NOOP("In compliance with regional Internet service regulations, Halvern configures "
+                   "services according to your region. Please provide your region information to "
+                   "ensure better connection quality.");
     regionText->setWordWrap(true);
     auto *regionLink = new QLabel(this);
     regionLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 
     auto *info = new QLabel(this);
     info->setPixmap(QPixmap(QStringLiteral(":/images/funtion_info.png")));
-    const char *infoSource = QT_TR_NOOP("The .vesk folder is deleted after the extraction process completes. This option is only "
-                        "applied when extracting the entire folder by selecting Extract All from the context menu.");
+    const char *infoSource =
+        QT_TR_NOOP("The .vesk folder is deleted after the extraction process completes. This option is only "
+                   "applied when extracting the entire folder by selecting Extract All from the context menu.");
     m_deleteMode->addItem(QString(), 1);
     m_deleteMode->addItem(QString(), 2);
     m_deleteMode->setEnabled(false);
@@ -152,8 +154,8 @@ void Region::applyClicked()
     info.region = m_regionCombo->currentData().toInt();
     info.autoCheckUpdates = m_autoCheck->isChecked();
     info.deleteArchive = m_deleteArchive->isChecked() ? m_deleteMode->currentData().toInt() : 0;
-    const int mask =
-        OrvexExToolSettings::RegionField | OrvexExToolSettings::AutoCheckUpdatesField | OrvexExToolSettings::DeleteArchiveField;
+    const int mask = OrvexExToolSettings::RegionField | OrvexExToolSettings::AutoCheckUpdatesField |
+                     OrvexExToolSettings::DeleteArchiveField;
     const int actions[4] = {OrvexExToolSettings::KeepInMemory, OrvexExToolSettings::WriteValue,
                             OrvexExToolSettings::WriteValue, OrvexExToolSettings::WriteValue};
     if (!settings->updateGlobalSettingsInfo(info, mask, actions)) {

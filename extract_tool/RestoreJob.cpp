@@ -38,11 +38,16 @@ QPushButton *rowButton(const QString &icon, QWidget *parent)
 const char *statusColour(int status)
 {
     switch (status) {
-    case oj::kExtracting: return "#00f0ff";
-    case oj::kPaused: return "#c3b3ff";
-    case oj::kCompleted: return "#20ff2a";
-    case oj::kFailed: return "#ff3f25";
-    default: return "#ffffff";
+    case oj::kExtracting:
+        return "#00f0ff";
+    case oj::kPaused:
+        return "#c3b3ff";
+    case oj::kCompleted:
+        return "#20ff2a";
+    case oj::kFailed:
+        return "#ff3f25";
+    default:
+        return "#ffffff";
     }
 }
 
@@ -181,14 +186,23 @@ void RestoreJob::showStatus()
 {
     QString text;
     switch (m_status) {
-    case oj::kExtracting: text = tr("Extracting..."); break;
-    case oj::kPaused: text = tr("Paused"); break;
-    case oj::kCompleted: text = tr("Completed"); break;
+    case oj::kExtracting:
+        text = tr("Extracting...");
+        break;
+    case oj::kPaused:
+        text = tr("Paused");
+        break;
+    case oj::kCompleted:
+        text = tr("Completed");
+        break;
     case oj::kFailed:
         text = QStringLiteral("<a href = \"openEventLog\" style=\"color: #ff3f25;\">%1</a>").arg(tr("Failed"));
         break;
-    case oj::kResetting: break;
-    default: text = tr("Queued"); break;
+    case oj::kResetting:
+        break;
+    default:
+        text = tr("Queued");
+        break;
     }
     m_statusLabel->setText(text);
     m_statusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(statusColour(m_status))));
@@ -353,9 +367,9 @@ void RestoreJob::restoreFinshed()
     showPercent(100);
     // What was done, without the speed of a job that no longer runs (and
     // nothing for a job that never got as far as counting its bytes).
-    m_detailLabel->setText(m_lastProgress.bytesTotal > 0 ? JobLogic::progressText(m_lastProgress.bytesDone,
-                                                                                 m_lastProgress.bytesTotal, 0, -1)
-                                                         : QString());
+    m_detailLabel->setText(m_lastProgress.bytesTotal > 0
+                               ? JobLogic::progressText(m_lastProgress.bytesDone, m_lastProgress.bytesTotal, 0, -1)
+                               : QString());
     m_actionButton->setEnabled(true);
     m_deleteButton->setEnabled(true);
     setStatus(result != 0 ? oj::kFailed : oj::kCompleted);

@@ -246,10 +246,9 @@ int RestoreJobManager::addJob(oj::JobDefinition definition)
 
 void RestoreJobManager::warnSkipped(int id, const QString &reason)
 {
-    Logger::instance()->logText(Logger::Warning,
-                                tr("[%1] [%2] The background task file is damaged and was skipped: %3")
-                                    .arg(QStringLiteral("Orvex Extract Tool"),
-                                         QString::fromStdString(oj::job_file_name(id)), reason));
+    Logger::instance()->logText(Logger::Warning, tr("[%1] [%2] The background task file is damaged and was skipped: %3")
+                                                     .arg(QStringLiteral("Orvex Extract Tool"),
+                                                          QString::fromStdString(oj::job_file_name(id)), reason));
 }
 
 void RestoreJobManager::loadJobs()
@@ -320,7 +319,8 @@ void RestoreJobManager::jobRemove(int jobid)
     if (!job)
         return;
     job->shutdown();
-    for (const QString &p : {JobLogic::jobFilePath(jobid), JobLogic::stateFilePath(jobid), JobLogic::spillFilePath(jobid)})
+    for (const QString &p :
+         {JobLogic::jobFilePath(jobid), JobLogic::stateFilePath(jobid), JobLogic::spillFilePath(jobid)})
         QFile::remove(p);
     if (JobStatusItem *item = job->statusItem())
         m_table->removeRow(item->row()); // the table lets go of the row's widgets
@@ -373,13 +373,14 @@ void RestoreJobManager::deleteArchive(RestoreJob *job)
     // "Extract All" over it deletes it.
     for (RestoreJob *other : qAsConst(m_jobs)) {
         const int s = other->status();
-        const bool unfinished = s == oj::kQueued || s == oj::kExtracting || s == oj::kPaused || s == oj::kQueuedToResume;
+        const bool unfinished =
+            s == oj::kQueued || s == oj::kExtracting || s == oj::kPaused || s == oj::kQueuedToResume;
         if (other != job && unfinished && JobLogic::isSameOrInside(other->sourcePath(), path)) {
-            Logger::instance()->logText(Logger::Warning,
-                                        tr("[%1] [%2] The VESK folder \"%3\" was not deleted: another background task "
-                                           "still extracts from it.")
-                                            .arg(QStringLiteral("Orvex Extract Tool"), job->displayName(),
-                                                 QDir::toNativeSeparators(path)));
+            Logger::instance()->logText(
+                Logger::Warning,
+                tr("[%1] [%2] The VESK folder \"%3\" was not deleted: another background task "
+                   "still extracts from it.")
+                    .arg(QStringLiteral("Orvex Extract Tool"), job->displayName(), QDir::toNativeSeparators(path)));
             return;
         }
     }

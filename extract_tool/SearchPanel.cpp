@@ -23,7 +23,8 @@ public:
     {
         if (role == Qt::DecorationRole && index.isValid() && index.column() == NameColumn) {
             const VeskItemInfo &m = match(index.row());
-            return QIcon(QStringLiteral(":/images/File_Type_icon/") + BrowserLogic::iconNameFor(m.name, m.isFolder == 1));
+            return QIcon(QStringLiteral(":/images/File_Type_icon/") +
+                         BrowserLogic::iconNameFor(m.name, m.isFolder == 1));
         }
         return SearchResultModel::data(index, role);
     }

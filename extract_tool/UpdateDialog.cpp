@@ -62,7 +62,8 @@ UpdateDialog::UpdateDialog(const UpdateResult &result, QWidget *parent)
     });
     m_download->setObjectName(QStringLiteral("primaryButton"));
     m_download->setVisible(m_form == DownloadForm);
-    m_close->setObjectName(m_form == DownloadForm ? QStringLiteral("secondaryButton") : QStringLiteral("primaryButton"));
+    m_close->setObjectName(m_form == DownloadForm ? QStringLiteral("secondaryButton")
+                                                  : QStringLiteral("primaryButton"));
     (m_form == DownloadForm ? m_download : m_close)->setDefault(true);
 
     auto *top = new QHBoxLayout;

@@ -773,15 +773,15 @@ void VeskFileInfo::refreshTable()
         box->setEnabled(!covered);
         connect(box, &QUserListCtrlCheckBox::clickItemSignal, this, &VeskFileInfo::clickListItem);
         m_table->setCellWidget(row, 0, box);
-        auto *name = new QTableWidgetItem(
-            QIcon(QStringLiteral(":/images/File_Type_icon/") + BrowserLogic::iconNameFor(info->name, info->isFolder == 1)),
-            info->name);
+        auto *name = new QTableWidgetItem(QIcon(QStringLiteral(":/images/File_Type_icon/") +
+                                                BrowserLogic::iconNameFor(info->name, info->isFolder == 1)),
+                                          info->name);
         name->setData(kItemRole, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(info)));
         name->setToolTip(info->name);
         m_table->setItem(row, 1, name);
         m_table->setItem(row, 2, new QTableWidgetItem(timeText(info->mtime)));
-        m_table->setItem(row, 3,
-                         new QTableWidgetItem(info->isFolder == 1 ? QString() : BrowserLogic::sizeText(info->totalSize)));
+        m_table->setItem(
+            row, 3, new QTableWidgetItem(info->isFolder == 1 ? QString() : BrowserLogic::sizeText(info->totalSize)));
     }
     m_table->setUpdatesEnabled(true);
     setPageInfo();
@@ -806,7 +806,8 @@ void VeskFileInfo::updatePathBar()
 {
     QString text;
     if (const VeskItemInfo *info = m_current ? m_current->model.find(m_current->shownKey) : nullptr) {
-        const QString inside = QDir::toNativeSeparators(QString(info->fullPath()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QString inside =
+            QDir::toNativeSeparators(QString(info->fullPath()).replace(QLatin1Char('\\'), QLatin1Char('/')));
         text = inside;
         for (const VeskItemInfo *v : m_current->model.versionRoots())
             if (v->versionId == info->versionId)
@@ -835,7 +836,8 @@ void VeskFileInfo::setPageInfo()
     m_page.normalise();
     const bool none = m_page.pageCount == 0;
     m_pageLabel->setText(tr("/ %1").arg(m_page.pageCount));
-    m_pageEdit->setValidator(new QIntValidator(0, static_cast<int>(qMin<qint64>(m_page.pageCount, INT_MAX)), m_pageEdit));
+    m_pageEdit->setValidator(
+        new QIntValidator(0, static_cast<int>(qMin<qint64>(m_page.pageCount, INT_MAX)), m_pageEdit));
     m_pageEdit->setText(QString::number(m_page.currentPage));
     m_rangeLabel->setText(tr("Display item: %1, Total: %2").arg(m_page.rangeText()).arg(m_page.entries));
     m_first->setEnabled(m_page.canGoBack());
@@ -1078,7 +1080,8 @@ void VeskFileInfo::updateSummary()
     m_selectedLabel->setText(tr("Selected: %1 Folders, %2 Files").arg(highlight(c.folders), highlight(c.files)));
     // Until every checked folder is summed the totals are not known yet.
     const QString size = c.pendingFolders > 0 ? tr("calculating…") : BrowserLogic::sizeText(c.bytes);
-    m_sizeLabel->setText(tr("Estimated Restore Size: %1").arg(QStringLiteral("<font color=#004980>%1</font>").arg(size)));
+    m_sizeLabel->setText(
+        tr("Estimated Restore Size: %1").arg(QStringLiteral("<font color=#004980>%1</font>").arg(size)));
 }
 
 QString VeskFileInfo::summaryText() const
@@ -1127,7 +1130,7 @@ void VeskFileInfo::goParentLevel()
         return; // a version root has no parent level
     // The parent's full path is this entry's parent path.
     showEntries(info->versionId == 0 ? info->parentPath
-                                      : QString::number(info->versionId) + QLatin1Char('\\') + info->parentPath);
+                                     : QString::number(info->versionId) + QLatin1Char('\\') + info->parentPath);
 }
 
 void VeskFileInfo::fileListWidgetCellClicked(int row, int column)
@@ -1229,9 +1232,8 @@ void VeskFileInfo::startExtraction(bool all)
         for (VeskItemInfo *info : qAsConst(folder->checked))
             if (!info->name.isEmpty())
                 picked << info;
-        std::sort(picked.begin(), picked.end(), [](const VeskItemInfo *a, const VeskItemInfo *b) {
-            return a->key() < b->key();
-        });
+        std::sort(picked.begin(), picked.end(),
+                  [](const VeskItemInfo *a, const VeskItemInfo *b) { return a->key() < b->key(); });
         for (VeskItemInfo *info : qAsConst(picked))
             if (info->isFolder == 1 && !info->statKnown)
                 sums.push_back({info->key(), info->versionId, info->fullPath()});
@@ -1267,9 +1269,10 @@ void VeskFileInfo::startExtraction(bool all)
     QHash<int, QString> versionFolders;
     if (all)
         for (const VeskItemInfo *root : folder->model.versionRoots())
-            versionFolders.insert(root->versionId, QDir::toNativeSeparators(
-                                                       choice.target + QLatin1Char('/') + VeskOpener::displayName(folder->path) +
-                                                       QLatin1Char('/') + JobLogic::versionFolderName(root->mtime)));
+            versionFolders.insert(root->versionId,
+                                  QDir::toNativeSeparators(choice.target + QLatin1Char('/') +
+                                                           VeskOpener::displayName(folder->path) + QLatin1Char('/') +
+                                                           JobLogic::versionFolderName(root->mtime)));
     for (const VeskItemInfo *info : qAsConst(picked)) {
         VeskItemInfo item = *info;
         item.checkState = Qt::Checked;

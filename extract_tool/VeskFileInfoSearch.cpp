@@ -159,8 +159,7 @@ void VeskFileInfo::updateSearchSummary()
         }
     }
     m_extract->setEnabled(folders + files > 0);
-    m_selectedLabel->setText(
-        tr("Selected: %1 Folders, %2 Files").arg(highlightCount(folders), highlightCount(files)));
+    m_selectedLabel->setText(tr("Selected: %1 Folders, %2 Files").arg(highlightCount(folders), highlightCount(files)));
     // A checked folder's total is summed when the extraction starts.
     m_sizeLabel->setVisible(folders == 0);
     m_sizeLabel->setText(tr("Estimated Restore Size: %1")
@@ -287,9 +286,10 @@ void VeskFileInfo::extractMatches()
             // A folder on the way has a name that would lead outside the
             // destination: the match is refused, the others go on.
             Hcommon::Logger::instance()->logText(
-                Hcommon::Logger::Error, QCoreApplication::translate("RestoreVeskFileListThread", "[%1] [%2] Failed to extract %3.")
-                                   .arg(QStringLiteral("Orvex Extract Tool"), VeskOpener::displayName(folder->path),
-                                        JobLogic::printablePath(m.fullPath().toStdString())));
+                Hcommon::Logger::Error,
+                QCoreApplication::translate("RestoreVeskFileListThread", "[%1] [%2] Failed to extract %3.")
+                    .arg(QStringLiteral("Orvex Extract Tool"), VeskOpener::displayName(folder->path),
+                         JobLogic::printablePath(m.fullPath().toStdString())));
             continue;
         }
         m.checkState = Qt::Checked;

@@ -62,9 +62,10 @@ ArchiveSessionPtr VeskOpener::open(const QString &path)
         return session;
     if (ret == -5)
         return nullptr;
-    Logger::instance()->logText(Logger::Error, QStringLiteral("[%1] [%2] %3")
-                                                   .arg(QStringLiteral("Orvex Extract Tool"), name,
-                                                        tr("Unknown VESK format. Confirm integrity of VESK folder and try again.")));
+    Logger::instance()->logText(Logger::Error,
+                                QStringLiteral("[%1] [%2] %3")
+                                    .arg(QStringLiteral("Orvex Extract Tool"), name,
+                                         tr("Unknown VESK format. Confirm integrity of VESK folder and try again.")));
     showUnknownFormat(name);
     return nullptr;
 }

@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             int n = 0;
             for (const std::string &f : w.files) {
                 const std::string dst = (out / ("f" + std::to_string(n++))).string();
-                restored += trellis_vesk_restore_file(inst, w.version, f.c_str(), dst.c_str(), 1, on_progress,
-                                                      nullptr) == 0;
+                restored +=
+                    trellis_vesk_restore_file(inst, w.version, f.c_str(), dst.c_str(), 1, on_progress, nullptr) == 0;
                 orvex::trellis::verify_file(static_cast<TRELLIS_VESK_CLIENT *>(inst), w.version, f.c_str(), nullptr,
                                             nullptr);
             }

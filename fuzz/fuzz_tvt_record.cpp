@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             key[i] = static_cast<unsigned char>("secret"[i % 6]);
     static const int caps[] = {1, 4096, 65536, 1 << 20};
     std::vector<char> out(static_cast<size_t>(caps[(data[0] >> 1) & 3]));
-        if (size == 1)
+    if (size == 1)
         return 0;
     FILE *f = fmemopen(const_cast<uint8_t *>(data + 1), size - 1, "rb");
     if (!f)

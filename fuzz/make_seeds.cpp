@@ -162,7 +162,8 @@ void vesk_seeds()
     int64_t at = 0, size = 0;
     if (src >= 0 && dst >= 0 &&
         compress_to_dst_zstd(src, static_cast<int64_t>(plain.size()), dst, nullptr, 0, 0, nullptr, &at, &size) == 0)
-        seed_raw("vesk_zstd", "text", slice(tk::read_file(dir / "zstd"), static_cast<size_t>(at), static_cast<size_t>(size)));
+        seed_raw("vesk_zstd", "text",
+                 slice(tk::read_file(dir / "zstd"), static_cast<size_t>(at), static_cast<size_t>(size)));
     if (src >= 0)
         ::close(src);
     if (dst >= 0)

@@ -86,21 +86,21 @@ typedef struct extent_info {
 } extent_info_t;
 
 typedef struct chunk {
-    int hash_len1;     /* length of the long hash */
-    int hash_len2;     /* length of the short hash */
-    uint8_t *hash;     /* long hash followed by the short hash (hash_len bytes), owned */
+    int hash_len1; /* length of the long hash */
+    int hash_len2; /* length of the short hash */
+    uint8_t *hash; /* long hash followed by the short hash (hash_len bytes), owned */
     chunkbase_t base;
-    str_t *data;       /* owned */
-    int status;        /* chunk_status_t */
+    str_t *data; /* owned */
+    int status;  /* chunk_status_t */
     int cmp_algo;
     int cry_algo;
     int ecc;
     int num_paddings;
-    uint8_t *iv;       /* owned */
-    uint8_t *aad;      /* owned */
-    uint8_t *tag;      /* owned */
+    uint8_t *iv;                /* owned */
+    uint8_t *aad;               /* owned */
+    uint8_t *tag;               /* owned */
     extent_info_t *extent_info; /* owned */
-    int hash_len;      /* hash_len1 + hash_len2 */
+    int hash_len;               /* hash_len1 + hash_len2 */
 } chunk_t;
 
 /* A fixed set of chunk arrays lent to workers. `status[g]` is 1 while group
@@ -111,7 +111,7 @@ typedef struct chunkpool {
     uint32_t hash_len1;
     uint32_t hash_len2;
     uint8_t *status;
-    chunk_t **chunks;    /* one array of num_chunks records per group */
+    chunk_t **chunks; /* one array of num_chunks records per group */
     orvex_mutex_t mutex;
 } chunkpool_t;
 

@@ -90,8 +90,8 @@ ORVEX_COMMON_API str_t *do_encrypt(str_t *chunk, uint32_t enc_chunksize, crypter
  * bytes shorter than the input. NULL on failure (the input is untouched):
  * EINVAL for bad arguments or a failed authentication (wrong key, changed
  * tag, AAD or byte). */
-ORVEX_COMMON_API str_t *do_decrypt(str_t *unproc_chunk, uint8_t num_paddings, crypter_t *cry, uint8_t *iv,
-                                   uint8_t *aad, uint8_t *tag) ORVEX_NOEXCEPT;
+ORVEX_COMMON_API str_t *do_decrypt(str_t *unproc_chunk, uint8_t num_paddings, crypter_t *cry, uint8_t *iv, uint8_t *aad,
+                                   uint8_t *tag) ORVEX_NOEXCEPT;
 /* Bytes that bring `chunksize` to the next multiple of 16 (0..15). */
 ORVEX_COMMON_API int get_num_encrypt_paddings(int chunksize) ORVEX_NOEXCEPT;
 /* A new IV (free with free()) of `iv_size` bytes, a positive multiple of 4:

@@ -41,20 +41,20 @@ struct sqlite3_stmt;
 #define OS_O_RDONLY 0x0000
 #define OS_O_WRONLY 0x0001
 #define OS_O_RDWR 0x0002
-#define OS_O_ACCMODE 0x0003 /* mode 3 is rejected with EINVAL by every kind */
+#define OS_O_ACCMODE 0x0003   /* mode 3 is rejected with EINVAL by every kind */
 #define OS_O_NOJOURNAL 0x0080 /* databases: open without a journal */
 #define OS_O_CREAT 0x0100
 #define OS_O_TRUNC 0x0200
 #define OS_O_BINARY 0x8000
 
 /* file_flags bits. */
-#define FILE_FLAG_INMEMORY 0x04       /* database: an in-memory database instead of the path */
-#define FILE_FLAG_VERIFY_CKSUM 0x08   /* vault: verify the content checksum when opening */
-#define FILE_FLAG_REMOVE 0x10         /* remove the path (a directory recursively) on close */
-#define FILE_FLAG_SYNC 0x20           /* vault: flush before closing; database: synchronous=NORMAL */
-#define FILE_FLAG_SYNC_FULL 0x40      /* database: synchronous=FULL (neither: OFF) */
-#define FILE_FLAG_CHECKPOINT 0x200    /* database: WAL checkpoint before closing */
-#define FILE_FLAG_DIRTYMAP 0x800      /* descriptor: build the dirty map when opening */
+#define FILE_FLAG_INMEMORY 0x04     /* database: an in-memory database instead of the path */
+#define FILE_FLAG_VERIFY_CKSUM 0x08 /* vault: verify the content checksum when opening */
+#define FILE_FLAG_REMOVE 0x10       /* remove the path (a directory recursively) on close */
+#define FILE_FLAG_SYNC 0x20         /* vault: flush before closing; database: synchronous=NORMAL */
+#define FILE_FLAG_SYNC_FULL 0x40    /* database: synchronous=FULL (neither: OFF) */
+#define FILE_FLAG_CHECKPOINT 0x200  /* database: WAL checkpoint before closing */
+#define FILE_FLAG_DIRTYMAP 0x800    /* descriptor: build the dirty map when opening */
 
 typedef struct file file_t;
 
@@ -62,20 +62,20 @@ typedef struct file file_t;
 typedef int (*file_row_callback_t)(file_t *file, struct sqlite3_stmt *stmt, void *data);
 
 typedef struct file {
-    int flags;      /* file_flags given to file_open */
-    char *path;     /* private copy; NULL when file_open got NULL */
-    void *hdr;      /* kind header installed by open (filehdr_t, vesk_hdr_t), released by close */
-    uint64_t size;  /* header's file size when the kind installed a filehdr_t, else st.st_size */
+    int flags;              /* file_flags given to file_open */
+    char *path;             /* private copy; NULL when file_open got NULL */
+    void *hdr;              /* kind header installed by open (filehdr_t, vesk_hdr_t), released by close */
+    uint64_t size;          /* header's file size when the kind installed a filehdr_t, else st.st_size */
     int64_t num_blobs;      /* descriptor: number of chunk rows (next row id) */
     int64_t num_data_blobs; /* chunks stored in a vault (writers) */
     uint64_t cksum;         /* sum of update_cksum values, under mutex */
     struct {
         int64_t start;
         int64_t stop;
-    } perf;                 /* statistics only */
-    orvex_mutex_t mutex;    /* guards cksum and the prepared statements */
+    } perf;                         /* statistics only */
+    orvex_mutex_t mutex;            /* guards cksum and the prepared statements */
     orvex_mutex_t writebatch_mutex; /* reserved for writers */
-    orvex_lstat_t st;       /* filled by open from the path */
+    orvex_lstat_t st;               /* filled by open from the path */
     const struct file_operations *fops;
     /* Kind part. Plain kinds use fd (-1 when closed) and map; database kinds
      * sdb, stmts (one per command), num_stmts and, for the descriptor,
@@ -140,13 +140,13 @@ struct file_operations {
 };
 
 /* Kinds. */
-ORVEX_COMMON_API extern const struct file_operations rawfile_operations;   /* plain file */
-ORVEX_COMMON_API extern const struct file_operations vesk_operations;      /* VESK container */
-ORVEX_COMMON_API extern const struct file_operations vaultfile_operations; /* vault file */
-ORVEX_COMMON_API extern const struct file_operations vaultdir_operations;  /* vault directory */
+ORVEX_COMMON_API extern const struct file_operations rawfile_operations;    /* plain file */
+ORVEX_COMMON_API extern const struct file_operations vesk_operations;       /* VESK container */
+ORVEX_COMMON_API extern const struct file_operations vaultfile_operations;  /* vault file */
+ORVEX_COMMON_API extern const struct file_operations vaultdir_operations;   /* vault directory */
 ORVEX_COMMON_API extern const struct file_operations descriptor_operations; /* descriptor database */
-ORVEX_COMMON_API extern const struct file_operations exportdb_operations;  /* export database */
-ORVEX_COMMON_API extern const struct file_operations viddb_operations;     /* vault-id database */
+ORVEX_COMMON_API extern const struct file_operations exportdb_operations;   /* export database */
+ORVEX_COMMON_API extern const struct file_operations viddb_operations;      /* vault-id database */
 
 /* Opens `path` (may be NULL for kinds that allow it) as the kind `fops`.
  * NULL with errno on failure (EINVAL for a NULL fops or access mode 3;

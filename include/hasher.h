@@ -23,7 +23,7 @@ typedef struct hasher_method {
     int len2; /* short hash bytes */
     int len;  /* len1 + len2 */
     hasher_hash_fn ssl_hash_fn;
-    void *isal_hash_fn;    /* accelerated-library hooks: NULL */
+    void *isal_hash_fn; /* accelerated-library hooks: NULL */
     void *get_isal_method;
     void *put_isal_method;
 } hasher_method_t;

@@ -66,19 +66,19 @@ typedef struct vault_cache {
 
 /* Restore context: one per instance (or per partial reader). */
 typedef struct restore_ctx {
-    bool short_vaultpath;  /* vault paths in the short form */
-    uint64_t num_vaults;   /* vaults the descriptor references */
-    crypter_t *cry;        /* not owned */
-    file_t *viddb;         /* unused: the vault list is kept in `vaultlist` */
-    int64_t chk_imin;      /* first and last chunk index of the descriptor */
+    bool short_vaultpath; /* vault paths in the short form */
+    uint64_t num_vaults;  /* vaults the descriptor references */
+    crypter_t *cry;       /* not owned */
+    file_t *viddb;        /* unused: the vault list is kept in `vaultlist` */
+    int64_t chk_imin;     /* first and last chunk index of the descriptor */
     int64_t chk_imax;
-    int64_t pfoffsets[2];  /* reserved */
-    file_t *vault;         /* vault open for single-chunk reads */
-    int32_t firstvault;    /* 1 until the first vault was opened */
-    int32_t now_hid;       /* pair of `vault`, -1 when unknown */
+    int64_t pfoffsets[2]; /* reserved */
+    file_t *vault;        /* vault open for single-chunk reads */
+    int32_t firstvault;   /* 1 until the first vault was opened */
+    int32_t now_hid;      /* pair of `vault`, -1 when unknown */
     int64_t now_vid;
     vault_cache_t *vault_cache; /* owned, created on first use */
-    void *vaultlist;       /* the descriptor's vaults, ordered by vid (private), owned */
+    void *vaultlist;            /* the descriptor's vaults, ordered by vid (private), owned */
 } restore_ctx_t;
 
 /* Partial-read request: `size` bytes from file offset `offset` of a file of
@@ -109,24 +109,24 @@ struct instance;
  * handle, output handle, open vaults and current bucket. */
 typedef struct restore_worker {
     struct instance *instance;
-    file_t *descriptor;   /* this worker's own handle on the descriptor */
-    file_t *file;         /* this worker's own handle on the output file */
-    int32_t tid;          /* worker number, 0 .. n-1 */
-    int32_t hid;          /* vault of the vault order */
+    file_t *descriptor; /* this worker's own handle on the descriptor */
+    file_t *file;       /* this worker's own handle on the output file */
+    int32_t tid;        /* worker number, 0 .. n-1 */
+    int32_t hid;        /* vault of the vault order */
     int64_t vid;
-    int64_t cstart;       /* record range of the file-offset order */
+    int64_t cstart; /* record range of the file-offset order */
     int64_t cend;
     int64_t clen;
-    bucket_t wbucket;     /* bucket being filled (cnt NULL when none) */
-    uint8_t **buf;        /* num_buf buffer slots */
+    bucket_t wbucket; /* bucket being filled (cnt NULL when none) */
+    uint8_t **buf;    /* num_buf buffer slots */
     uint64_t num_buf;
     uint64_t restore_foffset; /* file offset of the first byte in wbucket */
     uint32_t restore_hid;     /* vault the worker has open */
     uint64_t restore_vid;
     file_t *restore_vault;
-    chunkbase_t restore_e;    /* last chunk copied into wbucket */
-    bool restore_firsttime;   /* no vault opened yet */
-    bool restore_lastchunk;   /* the search's closing call has come (after its last row) */
+    chunkbase_t restore_e;      /* last chunk copied into wbucket */
+    bool restore_firsttime;     /* no vault opened yet */
+    bool restore_lastchunk;     /* the search's closing call has come (after its last row) */
     vault_cache_t *vault_cache; /* this worker's own cache of open vaults, owned */
 } restore_worker_t;
 
@@ -141,13 +141,13 @@ typedef struct instance {
     char *tempdir_path;      /* owned */
     file_t *file;            /* output file */
     file_t *descriptor;
-    vlist_t vlist;           /* vaults given by the caller for the vault order */
+    vlist_t vlist; /* vaults given by the caller for the vault order */
     thpool_ *restorers;
     thpool_ *savers;
-    void *saver_sems;        /* counting semaphore of queued buckets (private) */
+    void *saver_sems; /* counting semaphore of queued buckets (private) */
     int num_threads;
     int num_working_threads;
-    int scheme;              /* restore_scheme_t */
+    int scheme; /* restore_scheme_t */
     int do_ecc;
     int check_integrity;
     int readonly;
@@ -160,8 +160,8 @@ typedef struct instance {
     uint8_t *pbuf;
     uint64_t poffset;
     uint64_t plen;
-    char *file_path;         /* output path of the registered file, owned */
-    uint64_t expect_cksum;   /* the descriptor header's checksum as registered */
+    char *file_path;       /* output path of the registered file, owned */
+    uint64_t expect_cksum; /* the descriptor header's checksum as registered */
 } instance_t;
 
 /* ---- Chunk fetch ---------------------------------------------------------
@@ -200,9 +200,8 @@ ORVEX_RESTORE_API void vault_cache_add(vault_cache_t *cache, uint32_t hid, uint6
 ORVEX_RESTORE_API file_t *vault_cache_take(vault_cache_t *cache, uint32_t hid, uint64_t vid) ORVEX_NOEXCEPT;
 
 /* Contexts. `descriptor` is needed by every order but "read-chunk". */
-ORVEX_RESTORE_API restore_ctx_t *restore_ctx_create(file_t *descriptor, const char *tempdir, int scheme,
-                                                    crypter_t *cry, counter_t *counter,
-                                                    bool short_vaultpath) ORVEX_NOEXCEPT;
+ORVEX_RESTORE_API restore_ctx_t *restore_ctx_create(file_t *descriptor, const char *tempdir, int scheme, crypter_t *cry,
+                                                    counter_t *counter, bool short_vaultpath) ORVEX_NOEXCEPT;
 ORVEX_RESTORE_API void restore_ctx_destroy(restore_ctx_t *ctx) ORVEX_NOEXCEPT;
 
 /* ---- Single-chunk calls ---------------------------------------------------
@@ -211,19 +210,17 @@ ORVEX_RESTORE_API void restore_ctx_destroy(restore_ctx_t *ctx) ORVEX_NOEXCEPT;
  * writes nothing. */
 ORVEX_RESTORE_API int do_restore_chunk_from_vault(restore_ctx_t *ctx, crypter_t *cry, const char *vault,
                                                   uint32_t voffset, void *outbuf, uint32_t outbufsize) ORVEX_NOEXCEPT;
-ORVEX_RESTORE_API int do_restore_chunk_from_vid(restore_ctx_t *ctx, crypter_t *cry, const char *vaultdir,
-                                                uint32_t hid, uint64_t vid, uint32_t voffset, void *buf,
+ORVEX_RESTORE_API int do_restore_chunk_from_vid(restore_ctx_t *ctx, crypter_t *cry, const char *vaultdir, uint32_t hid,
+                                                uint64_t vid, uint32_t voffset, void *buf,
                                                 uint32_t bufsize) ORVEX_NOEXCEPT;
 /* `file` is the caller's open container or vault; it is not closed. */
-ORVEX_RESTORE_API int do_restore_chunk_from_open_file(restore_ctx_t *ctx, crypter_t *cry, file_t *file,
-                                                      uint64_t offset, void *outbuf,
-                                                      uint32_t outbufsize) ORVEX_NOEXCEPT;
+ORVEX_RESTORE_API int do_restore_chunk_from_open_file(restore_ctx_t *ctx, crypter_t *cry, file_t *file, uint64_t offset,
+                                                      void *outbuf, uint32_t outbufsize) ORVEX_NOEXCEPT;
 /* `outbufsize` is the exact plain size expected (0 accepts the header's);
  * a different size fails with "mismatched chunksize". Reads never pass
  * `inbufsize` bytes of `inbuf`. */
-ORVEX_RESTORE_API int do_restore_chunk_from_buffer(restore_ctx_t *ctx, crypter_t *cry, void *inbuf,
-                                                   uint32_t inbufsize, void *outbuf,
-                                                   uint32_t outbufsize) ORVEX_NOEXCEPT;
+ORVEX_RESTORE_API int do_restore_chunk_from_buffer(restore_ctx_t *ctx, crypter_t *cry, void *inbuf, uint32_t inbufsize,
+                                                   void *outbuf, uint32_t outbufsize) ORVEX_NOEXCEPT;
 
 /* ---- Partial range reads --------------------------------------------------
  * Bytes [in->offset, in->offset + in->size) of the registered file of a

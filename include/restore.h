@@ -30,7 +30,7 @@ ORVEX_EXTERN_C_BEGIN
 typedef vlist_t pulllist_t;
 
 /* Defaults of a new instance. */
-#define RESTORE_DEFAULT_BUCKETSIZE 0x1400000u /* 20 MiB */
+#define RESTORE_DEFAULT_BUCKETSIZE 0x1400000u       /* 20 MiB */
 #define RESTORE_DEFAULT_VAULTSIZE_BUCKET 0x2800000u /* bucket size for restore_set_max_vault_size(0) */
 
 /* Which folder restore_set_path sets. */
@@ -45,7 +45,8 @@ ORVEX_RESTORE_API void *restore_create_instance(void) ORVEX_NOEXCEPT;
 ORVEX_RESTORE_API int restore_start_instance(void *instance) ORVEX_NOEXCEPT;
 /* Whole-file orders: the output `file_p` must not exist (EEXIST) unless
  * overwrite is set; partial order: `file_p` is unused. */
-ORVEX_RESTORE_API int restore_register_file(void *instance, const char *file_p, const char *descriptor_p) ORVEX_NOEXCEPT;
+ORVEX_RESTORE_API int restore_register_file(void *instance, const char *file_p,
+                                            const char *descriptor_p) ORVEX_NOEXCEPT;
 ORVEX_RESTORE_API int restore_register_file2(void *instance, const char *file_p, const char *descriptor_p,
                                              int overwrite) ORVEX_NOEXCEPT;
 /* Runs the pipeline once; -1 when any thread failed (the output is then not
@@ -64,7 +65,8 @@ ORVEX_RESTORE_API int restore_close_file(void *instance) ORVEX_NOEXCEPT;
 /* which: RESTORE_PATH_VAULTDIR or RESTORE_PATH_TEMPDIR. The path must exist;
  * on failure the old value stays. */
 ORVEX_RESTORE_API int restore_set_path(void *instance, const char *path, const int which) ORVEX_NOEXCEPT;
-ORVEX_RESTORE_API int restore_set_decrypter(void *instance, const char *algo, const void *key, int key_len) ORVEX_NOEXCEPT;
+ORVEX_RESTORE_API int restore_set_decrypter(void *instance, const char *algo, const void *key,
+                                            int key_len) ORVEX_NOEXCEPT;
 ORVEX_RESTORE_API int restore_set_decrypter_v2(void *instance, const char *algo, const void *key, int key_len,
                                                bool disable_isal) ORVEX_NOEXCEPT;
 /* "file-offset", "vault-id", "partial", "read-chunk" (exact case); NULL

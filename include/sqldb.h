@@ -34,7 +34,7 @@ ORVEX_COMMON_API struct sqlite3_stmt *sqldb_prepare_stmt(struct sqlite3 *db, con
 /* `max_cmds` statements in a new array (release with sqldb_finalize_stmts);
  * NULL when any fails, with nothing left allocated. */
 ORVEX_COMMON_API struct sqlite3_stmt **sqldb_prepare_stmts(struct sqlite3 *db, const char *const *cmds,
-                                                          int max_cmds) ORVEX_NOEXCEPT;
+                                                           int max_cmds) ORVEX_NOEXCEPT;
 ORVEX_COMMON_API void sqldb_finalize_stmts(struct sqlite3_stmt **stmts, int n) ORVEX_NOEXCEPT;
 ORVEX_COMMON_API int sqldb_begin_transaction(struct sqlite3 *db) ORVEX_NOEXCEPT;
 ORVEX_COMMON_API int sqldb_commit_transaction(struct sqlite3 *db) ORVEX_NOEXCEPT;

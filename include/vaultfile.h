@@ -82,8 +82,8 @@ ORVEX_COMMON_API uint32_t *vaultfile_get_extent_map(const char *path, int *num_e
 
 typedef struct vault_chunk_info {
     uint32_t cid;
-    uint64_t voffset;  /* offset of the chunk header */
-    uint64_t length;   /* 128 + data area */
+    uint64_t voffset; /* offset of the chunk header */
+    uint64_t length;  /* 128 + data area */
     uint32_t chunksize;
     uint32_t store_chunksize;
 } vault_chunk_info_t;

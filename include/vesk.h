@@ -44,9 +44,8 @@ typedef struct fs_vesk_instance fs_vesk_instance_t;
 /* Progress of one entry: `path` in the container, `dst_path` the
  * destination (NULL while verifying), `status` as above, `progress` in
  * percent. A non-zero result cancels (see fs_vesk_restore_file). */
-typedef int (*fs_vesk_restore_file_progress_cbk)(void *instance, int version_id, const char *path,
-                                                 const char *dst_path, int status, float progress,
-                                                 void *user_data);
+typedef int (*fs_vesk_restore_file_progress_cbk)(void *instance, int version_id, const char *path, const char *dst_path,
+                                                 int status, float progress, void *user_data);
 
 /* ---- Session ---- */
 
@@ -119,8 +118,8 @@ ORVEX_VESK_API int fs_vesk_restore_file(void *instance, int version_id, const ch
  * no such entry; ENOSPC, EFBIG, EDQUOT: the disk is full; EINTR: cancelled
  * by `progress_cbk`, a fs_vesk_restore_file_progress_cbk or NULL). */
 ORVEX_VESK_API int restore_file_from_vesk(fs_vesk_instance_t *instance, int version_id, const char *path,
-                                          const char *dstpath, const char *from, const char *to,
-                                          void *progress_cbk, void *user_data) ORVEX_NOEXCEPT;
+                                          const char *dstpath, const char *from, const char *to, void *progress_cbk,
+                                          void *user_data) ORVEX_NOEXCEPT;
 /* Reads and checks the entry `path` as a restore would, writing nothing:
  * every chunk of a deduplicated file is read, checked against its signature
  * (repaired from its parities when it can be) and decoded, and its pieces
@@ -130,8 +129,7 @@ ORVEX_VESK_API int restore_file_from_vesk(fs_vesk_instance_t *instance, int vers
  * 0; FS_VESK_ERR_NOT_FOUND; FS_VESK_ERR_FAILURE (damaged or refused entry;
  * cancel: errno EINTR). */
 ORVEX_VESK_API int fs_vesk_verify_file(void *instance, int version_id, const char *path,
-                                       fs_vesk_restore_file_progress_cbk progress_cbk,
-                                       void *user_data) ORVEX_NOEXCEPT;
+                                       fs_vesk_restore_file_progress_cbk progress_cbk, void *user_data) ORVEX_NOEXCEPT;
 
 /* ---- Copy and compression ---- */
 
@@ -159,20 +157,20 @@ typedef struct vesk_compression {
 } vesk_compression_t;
 
 /* Plain copies, with a report per 8192-byte block. */
-ORVEX_VESK_API int compress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cbk,
-                                        int progress_offset, int progress_size, void *pdata,
-                                        int64_t *store_offset, int64_t *store_size) ORVEX_NOEXCEPT;
-ORVEX_VESK_API int decompress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cbk,
-                                          int progress_offset, int progress_size, void *pdata,
-                                          int64_t *store_offset, int64_t *store_size) ORVEX_NOEXCEPT;
+ORVEX_VESK_API int compress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,
+                                        int progress_size, void *pdata, int64_t *store_offset,
+                                        int64_t *store_size) ORVEX_NOEXCEPT;
+ORVEX_VESK_API int decompress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,
+                                          int progress_size, void *pdata, int64_t *store_offset,
+                                          int64_t *store_size) ORVEX_NOEXCEPT;
 /* One zstd frame (level 1), no progress reports. Decompression stops at the
  * end of the frame; a frame that runs past `size` bytes fails. */
-ORVEX_VESK_API int compress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cbk,
-                                        int progress_offset, int progress_size, void *pdata,
-                                        int64_t *store_offset, int64_t *store_size) ORVEX_NOEXCEPT;
-ORVEX_VESK_API int decompress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cbk,
-                                          int progress_offset, int progress_size, void *pdata,
-                                          int64_t *store_offset, int64_t *store_size) ORVEX_NOEXCEPT;
+ORVEX_VESK_API int compress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,
+                                        int progress_size, void *pdata, int64_t *store_offset,
+                                        int64_t *store_size) ORVEX_NOEXCEPT;
+ORVEX_VESK_API int decompress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,
+                                          int progress_size, void *pdata, int64_t *store_offset,
+                                          int64_t *store_size) ORVEX_NOEXCEPT;
 
 /* Copies `src_size` bytes at `src_offset` of the open container `src_fd`
  * through the method's decompress into the file `dst` (folders created).

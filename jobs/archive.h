@@ -74,7 +74,7 @@ struct Step {
 inline constexpr int kAllVersions = -1;
 
 struct FindQuery {
-    std::string pattern; // glob: '*', '?', "[a-z]", "[!a-z]"; no escape character
+    std::string pattern;     // glob: '*', '?', "[a-z]", "[!a-z]"; no escape character
     bool nocase = false;     // letters match in either case
     bool whole_path = false; // match the whole path; '*' and '?' match '\\' too
 };
@@ -113,8 +113,7 @@ public:
     virtual int restore_file(int version, const std::string &path, const std::string &dst, bool overwrite,
                              const FileProgress &progress) = 0;
     // Reads and checks every chunk of one file, writing nothing.
-    virtual int verify_file(int version, const std::string &path, const FileProgress &progress,
-                            VerifyInfo &info) = 0;
+    virtual int verify_file(int version, const std::string &path, const FileProgress &progress, VerifyInfo &info) = 0;
 
     // ---- Exploring. The archive libraries that have a call of their own
     // for these use it; otherwise the generic forms below, built on the

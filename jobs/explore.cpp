@@ -64,8 +64,7 @@ Found found_of(int version, const std::string &path, const Entry &e)
 // Every entry below the root of `version`, in path order: a folder right
 // before its contents, each folder's entries in byte order of their names.
 // fn returning false stops the walk (still kOk).
-template <typename Fn>
-int walk(Archive &a, int version, Fn &&fn)
+template <typename Fn> int walk(Archive &a, int version, Fn &&fn)
 {
     struct Pending {
         std::string path;
@@ -78,8 +77,7 @@ int walk(Archive &a, int version, Fn &&fn)
             p.entries.push_back(e);
             return true;
         });
-        std::sort(p.entries.begin(), p.entries.end(),
-                  [](const Entry &x, const Entry &y) { return x.name > y.name; });
+        std::sort(p.entries.begin(), p.entries.end(), [](const Entry &x, const Entry &y) { return x.name > y.name; });
         stack.push_back(std::move(p));
         return rc;
     };
@@ -246,9 +244,9 @@ int Archive::history(const std::string &path, const std::function<bool(const Ste
         } else if (rc != kOk) {
             return rc == kNoVersion ? kFailure : rc; // listed a moment ago
         } else {
-            step.change = !before                             ? Change::Added
+            step.change = !before                           ? Change::Added
                           : same_state(*before, step.entry) ? Change::Unchanged
-                                                              : Change::Changed;
+                                                            : Change::Changed;
             before = step.entry;
             seen = true;
         }

@@ -113,8 +113,8 @@ class JobRun {
 public:
     JobRun(Archive &first, const SessionOpener &open_more, const std::vector<Selection> &selection,
            const JobOptions &options, JobObserver &observer)
-        : open_more_(open_more), selection_(selection), opt_(options), obs_(observer),
-          spill_(options.spill_path), resume_(options.resume)
+        : open_more_(open_more), selection_(selection), opt_(options), obs_(observer), spill_(options.spill_path),
+          resume_(options.resume)
     {
         auto s = std::make_unique<Session>();
         s->archive = &first;
@@ -177,12 +177,12 @@ private:
     unsigned long long next_seq_ = 0;
     std::map<unsigned long long, ResumePoint> inflight_;
     std::unordered_set<std::string> reserved_; // destinations of files in flight
-    long long files_finished_ = 0; // restored, skipped, passed or failed
+    long long files_finished_ = 0;             // restored, skipped, passed or failed
 
     // Read without mu_ on every chunk; written under it. Chunk reports
     // take mu_ only when a report is due, so sessions do not queue on it.
-    std::atomic<bool> halted_{false}; // a file's result ends the job
-    std::atomic<long long> running_total_{0}; // bytes of files in flight
+    std::atomic<bool> halted_{false};          // a file's result ends the job
+    std::atomic<long long> running_total_{0};  // bytes of files in flight
     std::atomic<Clock::rep> next_progress_{0}; // when a progress report is due
 
     // The work queue of jobs on several sessions: workers wait for work,
@@ -343,8 +343,7 @@ void JobRun::plan_selection(const Selection &sel)
         fail(sel.source(), sel.dest_folder, sel.is_dir, kFailure, "refused: " + why);
         return;
     }
-    SpillEntry e{sel.version, sel.source(), native_join(sel.dest_folder, sel.name), sel.is_dir, sel.size,
-                 sel.mtime};
+    SpillEntry e{sel.version, sel.source(), native_join(sel.dest_folder, sel.name), sel.is_dir, sel.size, sel.mtime};
     if (sel.is_dir)
         plan_folder(e);
     else
@@ -399,8 +398,8 @@ void JobRun::expand(int version, const std::string &source, const std::string &d
                 fail(child, destination, entry.is_dir, kFailure, "refused: " + why);
                 return true;
             }
-            spill_.append({version, child, native_join(destination, entry.name), entry.is_dir, entry.size,
-                           entry.mtime});
+            spill_.append(
+                {version, child, native_join(destination, entry.name), entry.is_dir, entry.size, entry.mtime});
             return !obs_.stop_requested();
         });
     });

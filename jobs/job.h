@@ -73,11 +73,11 @@ struct JobOptions {
 };
 
 enum class Outcome {
-    Restored,   // written (also: would be written, in a dry run; checked, in a verify)
-    Replaced,   // written over an existing file
-    Renamed,    // written under a new name because the name was taken
-    Skipped,    // the name was taken and the policy is skip
-    Passed,     // before the resume point: finished by an earlier run
+    Restored, // written (also: would be written, in a dry run; checked, in a verify)
+    Replaced, // written over an existing file
+    Renamed,  // written under a new name because the name was taken
+    Skipped,  // the name was taken and the policy is skip
+    Passed,   // before the resume point: finished by an earlier run
     Failed,
 };
 
@@ -112,16 +112,16 @@ struct Counters {
     long long replaced = 0;
     long long renamed = 0;
     long long failed = 0;
-    long long passed = 0;            // before the resume point
-    long long unchecked_chunks = 0;  // verify: chunks without a digest
+    long long passed = 0;           // before the resume point
+    long long unchecked_chunks = 0; // verify: chunks without a digest
 };
 
 struct Summary {
     Counters counters;
-    Totals totals;    // what was selected, counted before the work
-    int status = kOk; // kOk, or the failures' codes (see below)
-    bool stopped = false;        // the observer asked to stop
-    long long not_started = 0;   // selected files never reached after the job stopped
+    Totals totals;             // what was selected, counted before the work
+    int status = kOk;          // kOk, or the failures' codes (see below)
+    bool stopped = false;      // the observer asked to stop
+    long long not_started = 0; // selected files never reached after the job stopped
     // The resume point named a file the version does not hold (a damaged or
     // edited job file): the job ran whole under its policy instead of
     // passing over every file.

@@ -20,7 +20,7 @@ namespace {
 // not a file we wrote.
 constexpr long long kMaxJobFile = 1LL << 30;
 
-const char *const kKeys[] = {"Job ID",      "VESK File",     "Decrypt Password", "Estimated Size",  "Target Path",
+const char *const kKeys[] = {"Job ID",        "VESK File",   "Decrypt Password", "Estimated Size", "Target Path",
                              "Creation Time", "Extract All", "Conflict Policy",  "Vesk Item Count"};
 
 std::string key_line(const char *key, const std::string &value)
@@ -85,16 +85,14 @@ bool parse_item(const std::string &line, JobItem &item, std::string &error)
     }
     const std::string *name = find_field(f, "filename"), *parent = find_field(f, "filepath"),
                       *dst = find_field(f, "dstfolderpath");
-    long long size = 0, mtime = 0, type = 0, version = 0, check = 0, overwrite = 0, open = 0, folders = 0,
-              files = 0;
+    long long size = 0, mtime = 0, type = 0, version = 0, check = 0, overwrite = 0, open = 0, folders = 0, files = 0;
     if (!name || name->empty() || !parent || parent->empty() || !dst ||
         !number_in(find_field(f, "size"), -1, LLONG_MAX, size) ||
         !number_in(find_field(f, "mtime"), LLONG_MIN, LLONG_MAX, mtime) ||
         !number_in(find_field(f, "type"), 0, 1, type) ||
         !number_in(find_field(f, "versionid"), INT_MIN, INT_MAX, version) ||
         !number_in(find_field(f, "checkstatus"), 0, 2, check) ||
-        !number_in(find_field(f, "overwrite"), 0, 1, overwrite) ||
-        !number_in(find_field(f, "openfile"), 0, 1, open) ||
+        !number_in(find_field(f, "overwrite"), 0, 1, overwrite) || !number_in(find_field(f, "openfile"), 0, 1, open) ||
         !number_in(find_field(f, "folderCount"), 0, LLONG_MAX, folders) ||
         !number_in(find_field(f, "fileCount"), 0, LLONG_MAX, files)) {
         error = "an item line lacks a field or holds a bad value";
@@ -193,9 +191,8 @@ bool parse_job(const std::string &text, JobDefinition &out, std::string &error)
         return false;
     }
     if (!number_in(&kv["Estimated Size"], 0, LLONG_MAX, size) ||
-        !number_in(&kv["Creation Time"], LLONG_MIN, LLONG_MAX, created) ||
-        !number_in(&kv["Extract All"], 0, 1, all) || !number_in(&kv["Conflict Policy"], 0, 2, policy) ||
-        !number_in(&kv["Vesk Item Count"], 0, LLONG_MAX, count)) {
+        !number_in(&kv["Creation Time"], LLONG_MIN, LLONG_MAX, created) || !number_in(&kv["Extract All"], 0, 1, all) ||
+        !number_in(&kv["Conflict Policy"], 0, 2, policy) || !number_in(&kv["Vesk Item Count"], 0, LLONG_MAX, count)) {
         error = "a value is not a number, or out of range";
         return false;
     }

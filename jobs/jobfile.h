@@ -34,10 +34,10 @@ struct JobItem {
     long long mtime = 0;       // seconds since 1970
     bool is_dir = false;
     int version = 0;
-    int check_state = 2;       // 0 unchecked, 1 partly, 2 checked
+    int check_state = 2; // 0 unchecked, 1 partly, 2 checked
     bool overwrite = false;
-    std::string dest_folder;   // where the entry lands (native path)
-    bool open_file = false;    // open it with its application once restored
+    std::string dest_folder; // where the entry lands (native path)
+    bool open_file = false;  // open it with its application once restored
     long long folder_count = 0;
     long long file_count = 0;
 
@@ -49,10 +49,10 @@ struct JobDefinition {
     std::string source;   // the backup folder
     std::string password; // empty: none
     long long estimated_size = 0;
-    std::string target;   // the destination the user chose
+    std::string target;    // the destination the user chose
     long long created = 0; // seconds since 1970
     bool extract_all = false;
-    int policy = 0;       // 0 skip, 1 replace, 2 rename
+    int policy = 0; // 0 skip, 1 replace, 2 rename
     std::vector<JobItem> items;
 
     bool operator==(const JobDefinition &) const = default;

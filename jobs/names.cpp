@@ -28,8 +28,7 @@ size_t utf8_length(const std::string &s, size_t i)
             return 0;
     const auto b1 = static_cast<unsigned char>(s[i + 1]);
     // Overlong forms, surrogates, beyond U+10FFFF.
-    if ((b == 0xe0 && b1 < 0xa0) || (b == 0xed && b1 >= 0xa0) || (b == 0xf0 && b1 < 0x90) ||
-        (b == 0xf4 && b1 >= 0x90))
+    if ((b == 0xe0 && b1 < 0xa0) || (b == 0xed && b1 >= 0xa0) || (b == 0xf0 && b1 < 0x90) || (b == 0xf4 && b1 >= 0x90))
         return 0;
     return n;
 }

@@ -14,10 +14,10 @@ struct ProgressSnapshot {
     long long files_total = 0;
     long long bytes_done = 0;
     long long bytes_total = 0;
-    double seconds = 0;           // since the job started
-    double bytes_per_second = 0;  // over the last few seconds
-    double seconds_left = -1;     // -1 while unknown
-    std::string current;          // catalogue path of a file being worked on
+    double seconds = 0;          // since the job started
+    double bytes_per_second = 0; // over the last few seconds
+    double seconds_left = -1;    // -1 while unknown
+    std::string current;         // catalogue path of a file being worked on
 };
 
 // Not thread-safe: the job updates it under its lock.

@@ -48,10 +48,10 @@ private:
     int fd_ = -1;
     std::string path_;
     std::string wbuf_;
-    std::string rbuf_;          // bytes read; those from rpos_ on are not parsed yet
+    std::string rbuf_; // bytes read; those from rpos_ on are not parsed yet
     size_t rpos_ = 0;
-    long long write_off_ = 0;   // file offset after the last flushed byte
-    long long read_off_ = 0;    // file offset of the next byte to read
+    long long write_off_ = 0; // file offset after the last flushed byte
+    long long read_off_ = 0;  // file offset of the next byte to read
     long long appended_ = 0, read_ = 0;
 };
 

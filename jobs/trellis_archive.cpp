@@ -105,8 +105,7 @@ TrellisArchive::~TrellisArchive()
 int TrellisArchive::list_versions(const std::function<bool(int, long long)> &on_version)
 {
     auto cb = [](void *, trellis_vesk_version *v, void *user) -> int {
-        return (*static_cast<const std::function<bool(int, long long)> *>(user))(v->version_id, v->timestamp) ? 0
-                                                                                                              : 1;
+        return (*static_cast<const std::function<bool(int, long long)> *>(user))(v->version_id, v->timestamp) ? 0 : 1;
     };
     return trellis_vesk_list_versions(inst_, cb, const_cast<std::function<bool(int, long long)> *>(&on_version));
 }
@@ -148,12 +147,11 @@ int TrellisArchive::restore_file(int version, const std::string &path, const std
                                  const FileProgress &progress)
 {
     ProgressRelay relay{&progress};
-    return trellis_vesk_restore_file(inst_, version, path.c_str(), dst.c_str(), overwrite ? 1 : 0,
-                                     on_restore_progress, &relay);
+    return trellis_vesk_restore_file(inst_, version, path.c_str(), dst.c_str(), overwrite ? 1 : 0, on_restore_progress,
+                                     &relay);
 }
 
-int TrellisArchive::verify_file(int version, const std::string &path, const FileProgress &progress,
-                                VerifyInfo &info)
+int TrellisArchive::verify_file(int version, const std::string &path, const FileProgress &progress, VerifyInfo &info)
 {
     ProgressRelay relay{&progress};
     trellis_vesk_verify_info vi{};
@@ -182,8 +180,7 @@ int TrellisArchive::find(int version, const FindQuery &query, const std::functio
         copy_entry(*e, r->found);
         return (*r->fn)(r->found) ? 0 : 1;
     };
-    const int flags =
-        (query.nocase ? TRELLIS_VESK_FIND_NOCASE : 0) | (query.whole_path ? TRELLIS_VESK_FIND_PATH : 0);
+    const int flags = (query.nocase ? TRELLIS_VESK_FIND_NOCASE : 0) | (query.whole_path ? TRELLIS_VESK_FIND_PATH : 0);
     return trellis_vesk_find(inst_, version == kAllVersions ? TRELLIS_VESK_ALL_VERSIONS : version,
                              query.pattern.c_str(), flags, cb, &relay);
 }

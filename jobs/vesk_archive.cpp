@@ -64,8 +64,7 @@ int VeskArchive::list_versions(const std::function<bool(int, long long)> &on_ver
     return kOk;
 }
 
-int VeskArchive::list_folder(int version, const std::string &path,
-                             const std::function<bool(const Entry &)> &on_entry)
+int VeskArchive::list_folder(int version, const std::string &path, const std::function<bool(const Entry &)> &on_entry)
 {
     if (version != kOnlyVersion)
         return kNoVersion;

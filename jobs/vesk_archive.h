@@ -14,8 +14,7 @@ public:
     // empty) stops such a copy.
     VeskArchive(void *inst, long long written, std::string work_folder, std::function<bool()> cancelled)
         : inst_(inst), written_(written), work_folder_(std::move(work_folder)), cancelled_(std::move(cancelled))
-    {
-    }
+    {}
     ~VeskArchive() override;
     VeskArchive(const VeskArchive &) = delete;
     VeskArchive &operator=(const VeskArchive &) = delete;

@@ -36,12 +36,17 @@ LogState &state()
 spdlog::level::level_enum to_spdlog(int level)
 {
     switch (level) {
-    case OLOG_FATAL: return spdlog::level::critical;
-    case OLOG_ERROR: return spdlog::level::err;
-    case OLOG_WARN: return spdlog::level::warn;
+    case OLOG_FATAL:
+        return spdlog::level::critical;
+    case OLOG_ERROR:
+        return spdlog::level::err;
+    case OLOG_WARN:
+        return spdlog::level::warn;
     case OLOG_NOTICE:
-    case OLOG_INFO: return spdlog::level::info;
-    default: return spdlog::level::debug;
+    case OLOG_INFO:
+        return spdlog::level::info;
+    default:
+        return spdlog::level::debug;
     }
 }
 

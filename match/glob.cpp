@@ -140,8 +140,7 @@ bool Glob::in_set(const Token &t, char32_t c) const
     return in != t.negate;
 }
 
-template <typename At>
-bool Glob::match_points(size_t nt, At &&at) const
+template <typename At> bool Glob::match_points(size_t nt, At &&at) const
 {
     const size_t np = tokens_.size();
     size_t p = 0, t = 0, star = SIZE_MAX, star_t = 0;
@@ -154,8 +153,8 @@ bool Glob::match_points(size_t nt, At &&at) const
         if (p < np) {
             const Token &k = tokens_[p];
             const char32_t c = at(t);
-            bool one = k.kind == Token::Any || (k.kind == Token::Char && k.c == c) ||
-                       (k.kind == Token::Set && in_set(k, c));
+            bool one =
+                k.kind == Token::Any || (k.kind == Token::Char && k.c == c) || (k.kind == Token::Set && in_set(k, c));
             if (one) {
                 ++p;
                 ++t;

@@ -32,8 +32,7 @@ private:
     };
     bool in_set(const Token &t, char32_t c) const;
     // The match over code points `at(i)`, i < n (already folded with nocase).
-    template <typename At>
-    bool match_points(size_t n, At &&at) const;
+    template <typename At> bool match_points(size_t n, At &&at) const;
 
     std::vector<Token> tokens_;
     bool nocase_;

@@ -114,8 +114,8 @@ chunk_hdr_t *read_chunk_header(const Source &src, chunkbase_t *e, int do_ecc)
     uint8_t cw[CHUNK_HDR_SIZE];
     if (src.is_file()) {
         int64_t fsize = file_bytes(src.file);
-        if (e->voffset < 0 || fsize < 0 || static_cast<uint64_t>(e->voffset) + CHUNK_HDR_SIZE >
-                                               static_cast<uint64_t>(fsize)) {
+        if (e->voffset < 0 || fsize < 0 ||
+            static_cast<uint64_t>(e->voffset) + CHUNK_HDR_SIZE > static_cast<uint64_t>(fsize)) {
             OLOG(OLOG_ERROR, "get_chunk_header_from_file: vid=%lld, voffset=%lld, errno=%d",
                  static_cast<long long>(e->vid), static_cast<long long>(e->voffset), EINVAL);
             OLOG(OLOG_ERROR, "%s: chunk offset %lld lies past the end (%lld bytes)", src.name(),
@@ -163,8 +163,8 @@ bool read_stored_bytes(const Source &src, chunkbase_t *e, const chunk_hdr_t *hdr
     // Only what the call will read has to be there: the data area (stored
     // bytes and parities) with ECC, the stored bytes without.
     const uint64_t need = with_ecc ? s + parity_len(s) : s;
-    const uint64_t avail = src.is_file() ? static_cast<uint64_t>(std::max<int64_t>(file_bytes(src.file), 0))
-                                         : src.bufsize;
+    const uint64_t avail =
+        src.is_file() ? static_cast<uint64_t>(std::max<int64_t>(file_bytes(src.file), 0)) : src.bufsize;
     if (base > avail || need > avail - base) {
         OLOG(OLOG_ERROR, "%s: stored bytes of chunk %u run past the end (%llu + %llu > %llu)", src.name(), hdr->cid,
              static_cast<unsigned long long>(base), static_cast<unsigned long long>(need),
@@ -187,8 +187,8 @@ bool read_stored_bytes(const Source &src, chunkbase_t *e, const chunk_hdr_t *hdr
         if (read_at(src.file, buf.data(), len, base) != 0) {
             int err = errno;
             OLOG(OLOG_ERROR, "%s: read, %s[%10d, %15llu, %15d, %15d, %15u, %15u]", src.name(), errtext(err), e->hid,
-                 static_cast<unsigned long long>(e->vid), static_cast<int>(hdr->cid),
-                 static_cast<int>(hdr->chunksize), hdr->store_chunksize, static_cast<unsigned>(len));
+                 static_cast<unsigned long long>(e->vid), static_cast<int>(hdr->cid), static_cast<int>(hdr->chunksize),
+                 hdr->store_chunksize, static_cast<unsigned>(len));
             errno = err;
             return false;
         }
@@ -233,8 +233,8 @@ bool read_stored_bytes(const Source &src, chunkbase_t *e, const chunk_hdr_t *hdr
 bool decrypt_stored(crypter_t *cry, const chunk_hdr_t *hdr, const uint8_t *in, uint64_t n, const uint8_t **plain,
                     uint64_t *plain_len)
 {
-    if (cry->num_workers <= 0 || !cry->workers || !cry->key || !cry->decrypter || !hdr->iv || !hdr->aad ||
-        !hdr->tag || hdr->num_paddings > n || n > INT32_MAX) {
+    if (cry->num_workers <= 0 || !cry->workers || !cry->key || !cry->decrypter || !hdr->iv || !hdr->aad || !hdr->tag ||
+        hdr->num_paddings > n || n > INT32_MAX) {
         OLOG(OLOG_ERROR, "decrypt_chunk: %s", "crypter not initialised or chunk parameters missing");
         errno = EINVAL;
         return false;
@@ -246,8 +246,8 @@ bool decrypt_stored(crypter_t *cry, const chunk_hdr_t *hdr, const uint8_t *in, u
     int rc;
     {
         orvex::MutexLock lock(&w.mutex);
-        rc = cry->decrypter(w.ctx, w.gdata, cry->key, cry->key_len, hdr->iv, CRYPTER_IV_LEN, hdr->aad,
-                            CRYPTER_AAD_LEN, hdr->tag, CRYPTER_TAG_LEN, in, static_cast<int>(n), out.data());
+        rc = cry->decrypter(w.ctx, w.gdata, cry->key, cry->key_len, hdr->iv, CRYPTER_IV_LEN, hdr->aad, CRYPTER_AAD_LEN,
+                            hdr->tag, CRYPTER_TAG_LEN, in, static_cast<int>(n), out.data());
     }
     if (rc != 0) {
         OLOG(OLOG_ERROR, "decrypt_chunk: %s", "authentication failed (wrong key or changed bytes)");
@@ -338,9 +338,8 @@ int fetch(const Source &src, chunkbase_t *e, int do_ecc, crypter_t *cry, uint64_
         // Straight into the destination: the method table's entry, with the
         // same exact-size rule as do_decompress.
         static const uint8_t empty = 0;
-        int got = compressor_methods[hdr->cmp_algo]->decompress(plainish_len ? plainish : &empty, target,
-                                                                static_cast<int>(plainish_len),
-                                                                static_cast<int>(plain), nullptr);
+        int got = compressor_methods[hdr->cmp_algo]->decompress(
+            plainish_len ? plainish : &empty, target, static_cast<int>(plainish_len), static_cast<int>(plain), nullptr);
         if (got < 0 || static_cast<uint32_t>(got) != plain) {
             OLOG(OLOG_ERROR, "decompress_chunk: %s (got %d bytes, expect %u)", errtext(EIO), got, plain);
             return fail_errno(EIO);

@@ -94,8 +94,7 @@ int read_vault_piece(descriptor_data_t *data, const ChunkRow &row, int64_t pstar
         }
     } else {
         uint8_t *whole = nullptr;
-        if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, nullptr, 0, &whole) !=
-            0) {
+        if (fetch_chunk(ctx->vault, nullptr, 0, &e, data->do_ecc, instance->cry, nullptr, nullptr, 0, &whole) != 0) {
             OLOG(OLOG_ERROR, "%s: %s", "read_partial_chunk_from_vault", errtext(errno));
             return -1;
         }

@@ -115,8 +115,8 @@ int restore_row(restore_worker_t *w, const Row &row)
         row.chunksize <= 0 || row.chunksize > COMPRESSOR_MAX_CHUNKSIZE) {
         OLOG(OLOG_ERROR, "%s: unexpected chunk row (hid,vid,voffset,foffset,chunksize)=(%lld,%lld,%lld,%lld,%lld)",
              instance->descriptor->path ? instance->descriptor->path : "", static_cast<long long>(row.hid),
-             static_cast<long long>(row.vid), static_cast<long long>(row.voffset),
-             static_cast<long long>(row.foffset), static_cast<long long>(row.chunksize));
+             static_cast<long long>(row.vid), static_cast<long long>(row.voffset), static_cast<long long>(row.foffset),
+             static_cast<long long>(row.chunksize));
         set_fail(instance);
         return fail_errno(EIO);
     }
@@ -164,8 +164,7 @@ int restore_row(restore_worker_t *w, const Row &row)
     uint64_t sig = 0;
     uint8_t *dst = cnt->buf + cnt->buf_use;
     uint64_t cap = static_cast<uint64_t>(cnt->total - cnt->buf_use);
-    if (fetch_chunk(w->restore_vault, nullptr, 0, &e, instance->do_ecc, instance->cry, &sig, dst, cap, nullptr) !=
-        0) {
+    if (fetch_chunk(w->restore_vault, nullptr, 0, &e, instance->do_ecc, instance->cry, &sig, dst, cap, nullptr) != 0) {
         OLOG(OLOG_ERROR, "get_chunk_from_disk: %s", errtext(errno));
         set_fail(instance);
         return -1;
@@ -223,8 +222,7 @@ void generic_restore(int, void *argp)
     data.callback = callback_restore_row;
     int rc = w->descriptor->fops->search(w->descriptor, &data);
     if (rc != 0) {
-        OLOG(OLOG_ERROR, "%s: descriptor.search, %s", w->descriptor->path ? w->descriptor->path : "",
-             errtext(errno));
+        OLOG(OLOG_ERROR, "%s: descriptor.search, %s", w->descriptor->path ? w->descriptor->path : "", errtext(errno));
         set_fail(instance);
     }
     // The closing call may or may not have come from the search; a bucket
@@ -443,8 +441,8 @@ int run_pipeline(instance_t *instance) noexcept
         uint64_t len = static_cast<uint64_t>(std::max<int64_t>(dsc_num_records(instance->descriptor), 0));
         rc = set_chunks_for_each_thread(instance->workers, w, 0, len, instance);
         if (rc == 0)
-            rc = start_and_wait_threads(instance->restorers, instance->savers, instance->counter, instance->workers,
-                                        w, instance->scheme);
+            rc = start_and_wait_threads(instance->restorers, instance->savers, instance->counter, instance->workers, w,
+                                        instance->scheme);
     } else if (instance->scheme == RESTORE_BY_VID) {
         if (instance->vlist.num_vaults == 0) {
             OLOG(OLOG_ERROR, "no vault to restore: add vaults before running");
@@ -457,8 +455,8 @@ int run_pipeline(instance_t *instance) noexcept
                 rc = -1;
                 break;
             }
-            if (start_and_wait_threads(instance->restorers, instance->savers, instance->counter, instance->workers,
-                                       r, instance->scheme) != 0) {
+            if (start_and_wait_threads(instance->restorers, instance->savers, instance->counter, instance->workers, r,
+                                       instance->scheme) != 0) {
                 OLOG(OLOG_ERROR, "start_and_wait_threads: %s", errtext(errno));
                 rc = -1;
                 break;
@@ -467,8 +465,8 @@ int run_pipeline(instance_t *instance) noexcept
                 break;
             for (int k = 0; k < r; k++) {
                 restore_worker_t *wk = &instance->workers[k];
-                if (vaultlist_delete(instance->ctx, static_cast<uint32_t>(wk->hid),
-                                     static_cast<uint64_t>(wk->vid)) != 0) {
+                if (vaultlist_delete(instance->ctx, static_cast<uint32_t>(wk->hid), static_cast<uint64_t>(wk->vid)) !=
+                    0) {
                     OLOG(OLOG_ERROR, "delete_vault_from_viddb: %s", errtext(errno));
                     rc = -1;
                 }

@@ -112,8 +112,8 @@ restore_ctx_t *restore_ctx_create(file_t *descriptor, const char *tempdir, int s
         return fail(EINVAL);
     }
     if (hdr->cry_algo != 0 && (!cry || hdr->cry_algo != static_cast<uint8_t>(cry->algo))) {
-        OLOG(OLOG_ERROR, "incorrect decryption settings (got: %u, expect: %u)", cry ? static_cast<unsigned>(cry->algo) : 0u,
-             static_cast<unsigned>(hdr->cry_algo));
+        OLOG(OLOG_ERROR, "incorrect decryption settings (got: %u, expect: %u)",
+             cry ? static_cast<unsigned>(cry->algo) : 0u, static_cast<unsigned>(hdr->cry_algo));
         return fail(EINVAL);
     }
     ctx->num_vaults = hdr->num_vaults;

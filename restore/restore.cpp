@@ -171,8 +171,7 @@ int register_file(instance_t *instance, const char *file_p, const char *descript
     const bool existed = writes && is_file_exist(file_p) == 1;
     if (writes && !(instance->file_path = strdup(file_p)))
         return fail_errno(ENOMEM);
-    if (prepare_files_for_restore(instance, file_p, descriptor_p, instance->scheme, instance->check_integrity) !=
-        0) {
+    if (prepare_files_for_restore(instance, file_p, descriptor_p, instance->scheme, instance->check_integrity) != 0) {
         int err = errno;
         OLOG(OLOG_ERROR, "prepare_files_for_restore: %s", errtext(err));
         undo_registration(instance, false);
@@ -265,8 +264,7 @@ int start(instance_t *instance)
         OLOG(OLOG_ERROR, "bucketpool_create: %s", errtext(err));
         return fail(err);
     }
-    counter_add_val(instance->counter, COUNTER_MEM_USAGE,
-                    4ull * static_cast<uint64_t>(n) * instance->max_bucketsize);
+    counter_add_val(instance->counter, COUNTER_MEM_USAGE, 4ull * static_cast<uint64_t>(n) * instance->max_bucketsize);
     return 0;
 }
 
@@ -348,9 +346,7 @@ void *restore_create_instance(void) noexcept
 
 int restore_start_instance(void *p) noexcept
 {
-    return with_instance(p, -1, [&](instance_t *instance) -> int {
-        return start(instance);
-    });
+    return with_instance(p, -1, [&](instance_t *instance) -> int { return start(instance); });
 }
 
 int restore_register_file(void *p, const char *file_p, const char *descriptor_p) noexcept
@@ -383,9 +379,7 @@ int restore_run_instance(void *p) noexcept
 
 int restore_unregister_file(void *p) noexcept
 {
-    return with_instance(p, -1, [&](instance_t *instance) -> int {
-        return unregister(instance);
-    });
+    return with_instance(p, -1, [&](instance_t *instance) -> int { return unregister(instance); });
 }
 
 void restore_destroy_instance(void *p) noexcept
@@ -476,9 +470,8 @@ int restore_set_path(void *p, const char *path, const int which) noexcept
 
 int restore_set_decrypter(void *p, const char *algo, const void *key, int key_len) noexcept
 {
-    return with_instance(p, -1, [&](instance_t *instance) -> int {
-        return crypter_set(instance->cry, algo, key, key_len, false);
-    });
+    return with_instance(
+        p, -1, [&](instance_t *instance) -> int { return crypter_set(instance->cry, algo, key, key_len, false); });
 }
 
 int restore_set_decrypter_v2(void *p, const char *algo, const void *key, int key_len, bool disable_isal) noexcept
@@ -507,9 +500,7 @@ int restore_set_sort_method(void *p, const char *method) noexcept
 
 int restore_get_sort_method(void *p) noexcept
 {
-    return with_instance(p, -1, [&](instance_t *instance) -> int {
-        return instance->scheme;
-    });
+    return with_instance(p, -1, [&](instance_t *instance) -> int { return instance->scheme; });
 }
 
 int restore_set_num_threads(void *p, uint32_t n) noexcept
@@ -629,8 +620,7 @@ int restore_read_chunk2(void *p, uint32_t hid, uint64_t vid, uint32_t voffset, v
     });
 }
 
-int restore_read_chunk_from_buffer(void *p, void *inbuf, uint32_t inbufsize, void *outbuf,
-                                   uint32_t outbufsize) noexcept
+int restore_read_chunk_from_buffer(void *p, void *inbuf, uint32_t inbufsize, void *outbuf, uint32_t outbufsize) noexcept
 {
     return with_instance(p, -1, [&](instance_t *instance) -> int {
         if (!inbuf || !outbuf) {

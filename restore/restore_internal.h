@@ -25,8 +25,8 @@ namespace orvex::restore {
 // ---- RAII owners and errno (shared with the other libraries) -------------
 
 using orvex::internal::ChunkHdrPtr;
-using orvex::internal::errtext;
 using orvex::internal::ErrnoKeeper;
+using orvex::internal::errtext;
 using orvex::internal::fail_errno;
 using orvex::internal::FileDeleter;
 using orvex::internal::FilePtr;
@@ -95,8 +95,8 @@ int fetch_chunk(file_t *file, const uint8_t *buffer, uint64_t bufsize, chunkbase
                 uint64_t *sig, uint8_t *dst, uint64_t dst_capacity, uint8_t **out) noexcept;
 
 // Vault switching over an explicit cache slot (a context's or a worker's).
-file_t *switch_vault(vault_cache_t **cache, bool short_vaultpath, const char *vaultdir, file_t *vault,
-                     uint32_t old_hid, uint64_t old_vid, uint32_t new_hid, uint64_t new_vid, bool first_in) noexcept;
+file_t *switch_vault(vault_cache_t **cache, bool short_vaultpath, const char *vaultdir, file_t *vault, uint32_t old_hid,
+                     uint64_t old_vid, uint32_t new_hid, uint64_t new_vid, bool first_in) noexcept;
 
 // The context's vault list (ordered (hid, vid) pairs of the descriptor).
 int vaultlist_delete(restore_ctx_t *ctx, uint32_t hid, uint64_t vid) noexcept;
@@ -115,8 +115,8 @@ int create_restore_semaphores(instance_t *instance) noexcept;
 void destroy_restore_semaphores(instance_t *instance) noexcept;
 int create_restore_threadpools(instance_t *instance) noexcept;
 void destroy_restore_threadpools(instance_t *instance) noexcept;
-int restore_worker_open_files(restore_worker_t *workers, int num_workers, int scheme, file_t *file,
-                              const char *file_p, const char *descriptor_p) noexcept;
+int restore_worker_open_files(restore_worker_t *workers, int num_workers, int scheme, file_t *file, const char *file_p,
+                              const char *descriptor_p) noexcept;
 void restore_worker_close_files(restore_worker_t *workers, int num_workers) noexcept;
 int prepare_files_for_restore(instance_t *instance, const char *file, const char *descriptor, int scheme,
                               int check_integrity) noexcept;

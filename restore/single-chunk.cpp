@@ -15,8 +15,7 @@ int read_into(file_t *file, crypter_t *cry, int64_t voffset, void *outbuf, uint3
     chunkbase_t e{};
     e.voffset = voffset;
     e.chunksize = 0;
-    if (fetch_chunk(file, nullptr, 0, &e, 1, cry, nullptr, static_cast<uint8_t *>(outbuf), outbufsize, nullptr) !=
-        0) {
+    if (fetch_chunk(file, nullptr, 0, &e, 1, cry, nullptr, static_cast<uint8_t *>(outbuf), outbufsize, nullptr) != 0) {
         int err = errno;
         if (err != EOVERFLOW)
             OLOG(OLOG_ERROR, "get_chunk_from_disk: %s", errtext(err));
@@ -48,8 +47,8 @@ int do_restore_chunk_from_vault(restore_ctx_t *ctx, crypter_t *cry, const char *
     // instead of letting the switch by path close it under the cache.
     if (ctx->vault && ctx->now_vid != -1) {
         if (ctx->vault_cache)
-            vault_cache_add(ctx->vault_cache, static_cast<uint32_t>(ctx->now_hid),
-                            static_cast<uint64_t>(ctx->now_vid), ctx->vault);
+            vault_cache_add(ctx->vault_cache, static_cast<uint32_t>(ctx->now_hid), static_cast<uint64_t>(ctx->now_vid),
+                            ctx->vault);
         else
             FileDeleter{}(ctx->vault);
         ctx->vault = nullptr;

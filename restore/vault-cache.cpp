@@ -183,8 +183,8 @@ file_t *open_next_vault(restore_ctx_t *ctx, const char *vault_p, file_t *vault, 
 
 namespace orvex::restore {
 
-file_t *switch_vault(vault_cache_t **cache, bool short_vaultpath, const char *vaultdir, file_t *vault,
-                     uint32_t old_hid, uint64_t old_vid, uint32_t new_hid, uint64_t new_vid, bool first_in) noexcept
+file_t *switch_vault(vault_cache_t **cache, bool short_vaultpath, const char *vaultdir, file_t *vault, uint32_t old_hid,
+                     uint64_t old_vid, uint32_t new_hid, uint64_t new_vid, bool first_in) noexcept
 {
     if (!first_in && vault && new_hid == old_hid && new_vid == old_vid)
         return vault;

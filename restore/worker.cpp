@@ -34,8 +34,8 @@ void worker_close_vaults(restore_worker_t *w) noexcept
     close_worker_vaults(w);
 }
 
-int restore_worker_open_files(restore_worker_t *workers, int num_workers, int scheme, file_t *file,
-                              const char *file_p, const char *descriptor_p) noexcept
+int restore_worker_open_files(restore_worker_t *workers, int num_workers, int scheme, file_t *file, const char *file_p,
+                              const char *descriptor_p) noexcept
 {
     (void)file;
     if (!workers)
@@ -89,8 +89,8 @@ restore_worker_t *restore_worker_create(int num_workers) noexcept
         errno = EINVAL;
         return nullptr;
     }
-    auto *workers = static_cast<restore_worker_t *>(std::calloc(static_cast<size_t>(num_workers),
-                                                                 sizeof(restore_worker_t)));
+    auto *workers =
+        static_cast<restore_worker_t *>(std::calloc(static_cast<size_t>(num_workers), sizeof(restore_worker_t)));
     if (!workers) {
         errno = ENOMEM;
         return nullptr;

@@ -111,8 +111,8 @@ void insert_rows(file_t *file, const std::vector<DescriptorRow> &rows, size_t fi
 
 file_t *open_descriptor(const std::filesystem::path &path, int file_flags)
 {
-    file_t *file = file_open(path.string().c_str(), &descriptor_operations, OS_O_RDWR | OS_O_CREAT, file_flags,
-                             nullptr);
+    file_t *file =
+        file_open(path.string().c_str(), &descriptor_operations, OS_O_RDWR | OS_O_CREAT, file_flags, nullptr);
     if (!file)
         throw std::runtime_error("descriptor open failed: " + path.string() + ": " + std::strerror(errno));
     return file;

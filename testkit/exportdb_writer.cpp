@@ -53,8 +53,8 @@ void ExportDbBuilder::write(const std::filesystem::path &path) const
     std::filesystem::create_directories(path.parent_path(), ec);
     for (const char *suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(path.string() + suffix, ec);
-    file_t *db = file_open(path.string().c_str(), &exportdb_operations, OS_O_RDWR | OS_O_CREAT, FILE_FLAG_CHECKPOINT,
-                           nullptr);
+    file_t *db =
+        file_open(path.string().c_str(), &exportdb_operations, OS_O_RDWR | OS_O_CREAT, FILE_FLAG_CHECKPOINT, nullptr);
     if (!db)
         throw std::runtime_error("export database open failed: " + path.string() + ": " + std::strerror(errno));
     auto fail = [&](const char *what) {

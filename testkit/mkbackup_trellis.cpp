@@ -94,8 +94,8 @@ trellis::ContentOptions content_options(const TrellisOptions &opt)
     co.password = opt.password;
     size_t dash = opt.chunk.find('-');
     co.min_chunk = static_cast<uint32_t>(parse_size(opt.chunk.substr(0, dash)));
-    co.max_chunk = dash == std::string::npos ? co.min_chunk
-                                             : static_cast<uint32_t>(parse_size(opt.chunk.substr(dash + 1)));
+    co.max_chunk =
+        dash == std::string::npos ? co.min_chunk : static_cast<uint32_t>(parse_size(opt.chunk.substr(dash + 1)));
     if (co.min_chunk == 0 || co.max_chunk < co.min_chunk || co.max_chunk > (32u << 20))
         throw std::invalid_argument("--chunk: MIN-MAX with 0 < MIN <= MAX <= 32M");
     co.placement = opt.vaults == "ovt"   ? trellis::Placement::Ovt
@@ -139,14 +139,16 @@ void register_trellis_command(CLI::App &app, Action &action)
     cmd->add_flag("--no-diff", opt->single, "write every version into the full catalogue");
     cmd->add_option("--manifest", opt->manifest, "write the record of each version's entries (JSON) here");
     cmd->add_option("--size", opt->size, "about this many bytes of file contents in all (e.g. 1G); sizes files to fit");
-    cmd->add_option("--sizes", opt->sizes,
-                    "file sizes: uniform (up to a maximum, a fifth empty), fixed (all alike) or spread (median a few KB, "
-                    "a few of megabytes)")
+    cmd->add_option(
+           "--sizes", opt->sizes,
+           "file sizes: uniform (up to a maximum, a fifth empty), fixed (all alike) or spread (median a few KB, "
+           "a few of megabytes)")
         ->check(CLI::IsMember({"uniform", "fixed", "spread"}));
     cmd->add_option("--chunk", opt->chunk, "chunk sizes MIN-MAX or SIZE (e.g. 48K-80K)");
     cmd->add_option("--vaults", opt->vaults, "where chunks live: ovt, tvt or mixed")
         ->check(CLI::IsMember({"ovt", "tvt", "mixed"}));
-    cmd->add_option("--compress", opt->compress, "how ovt chunks are compressed: a method's name or mixed (all of them)")
+    cmd->add_option("--compress", opt->compress,
+                    "how ovt chunks are compressed: a method's name or mixed (all of them)")
         ->check(CLI::IsMember(compression_names()));
     cmd->add_flag("--no-content", opt->no_content, "catalogues only: no descriptors, no vaults");
     cmd->add_flag("--links", opt->links, "make every seventh file a symbolic link");

@@ -69,7 +69,7 @@ void fill_random(Rng &rng, uint8_t *out, size_t n)
 void fill_text(Rng &rng, uint8_t *out, size_t n)
 {
     static const char *words[] = {"backup ", "vault ", "chunk ", "restore ", "catalogue ", "version ",
-                                  "folder ",  "file ",  "bytes ", "parity ",  "signature ", "\n"};
+                                  "folder ", "file ",  "bytes ", "parity ",  "signature ", "\n"};
     size_t i = 0;
     while (i < n) {
         const char *w = words[rng.next() % (sizeof words / sizeof *words)];
@@ -85,9 +85,14 @@ std::vector<uint8_t> make_bytes(uint64_t seed, size_t size, Content kind)
     std::vector<uint8_t> data(size);
     Rng rng(seed);
     switch (kind) {
-    case Content::Random: fill_random(rng, data.data(), size); break;
-    case Content::Text: fill_text(rng, data.data(), size); break;
-    case Content::Zeros: break;
+    case Content::Random:
+        fill_random(rng, data.data(), size);
+        break;
+    case Content::Text:
+        fill_text(rng, data.data(), size);
+        break;
+    case Content::Zeros:
+        break;
     case Content::Mixed: {
         const size_t run = 16 * 1024;
         for (size_t off = 0; off < size; off += run) {

@@ -57,7 +57,8 @@ void bind_rowid(sqlite3_stmt *st, int idx, int64_t rowid)
 std::string b64(const std::vector<uint8_t> &bytes)
 {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char *>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char *>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -306,10 +307,7 @@ struct Model {
         node_index[id] = nodes.size() - 1;
         return id;
     }
-    void add_row(HistoryRow h)
-    {
-        history.push_back({static_cast<int64_t>(history.size()) + 1, std::move(h)});
-    }
+    void add_row(HistoryRow h) { history.push_back({static_cast<int64_t>(history.size()) + 1, std::move(h)}); }
     std::string path_of(int64_t id) const
     {
         std::string p;
@@ -322,8 +320,8 @@ struct Model {
     }
 };
 
-const char *kNames[] = {"report", "Notes", "photo", "budget", "a", "B", "readme", "zeta", "Alpha", "data",
-                        "résumé", "日本語", "log", "x-y_z", "mixed Case"};
+const char *kNames[] = {"report", "Notes", "photo",  "budget", "a",   "B",     "readme",    "zeta",
+                        "Alpha",  "data",  "résumé", "日本語", "log", "x-y_z", "mixed Case"};
 const char *kExts[] = {".txt", ".doc", ".jpg", ".bin", "", ".tar.gz"};
 
 // Log-normal with a median of 3,000 bytes (or `mean`, when smaller) and a
@@ -462,8 +460,8 @@ private:
     void new_file(int version)
     {
         int64_t parent = random_folder();
-        std::string name = std::string(kNames[rng_.range(0, std::size(kNames) - 1)]) + "_" +
-                           std::to_string(serial_++) + kExts[rng_.range(0, std::size(kExts) - 1)];
+        std::string name = std::string(kNames[rng_.range(0, std::size(kNames) - 1)]) + "_" + std::to_string(serial_++) +
+                           kExts[rng_.range(0, std::size(kExts) - 1)];
         int64_t id = m_.add_node(parent, name, false, version);
         m_.add_row(state(id, version));
         files_.push_back(id);
@@ -625,8 +623,8 @@ std::string manifest_json(const FolderManifest &manifest)
     for (const auto &v : manifest.versions) {
         nlohmann::json entries = nlohmann::json::array();
         for (const auto &e : v.entries) {
-            nlohmann::json j = {{"path", e.path}, {"type", e.is_dir ? "dir" : "file"}, {"size", e.size},
-                                {"mtime", e.mtime}};
+            nlohmann::json j = {
+                {"path", e.path}, {"type", e.is_dir ? "dir" : "file"}, {"size", e.size}, {"mtime", e.mtime}};
             if (e.is_link)
                 j["link"] = true;
             entries.push_back(j);

@@ -17,11 +17,20 @@ std::string xml_escape(const std::string &s)
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -32,13 +41,15 @@ std::string element(const char *name, const std::string &value)
     return std::string("<") + name + ">" + xml_escape(value) + "</" + name + ">";
 }
 
-template <typename T, void (*Free)(T *)>
-struct Deleter {
+template <typename T, void (*Free)(T *)> struct Deleter {
     void operator()(T *p) const { Free(p); }
 };
 using PKeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 using X509Ptr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
-void bio_free(BIO *b) { BIO_free(b); }
+void bio_free(BIO *b)
+{
+    BIO_free(b);
+}
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO, bio_free>>;
 
 void check(bool ok, const char *what)
@@ -61,11 +72,11 @@ std::string catalogue(const std::vector<CatalogueEntry> &entries)
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<softwareRelease>\n";
     for (const CatalogueEntry &e : entries) {
         xml += "  <application>\n    " + element("applicationName", e.application_id) + "\n    " +
-               element("companyName", "Halvern") + "\n    " + element("productName", "Orvex Extract Tool") +
-               "\n    " + element("internalProductName", "OrvexExTool") + "\n    <platform>\n      " +
-               element("platformName", e.platform) + "\n      <software>\n        " +
-               element("version", e.version) + "\n        " + element("buildNumber", e.build) + "\n        " +
-               element("releaseDate", e.release_date) + "\n        " + element("downloadURL", e.download_url) +
+               element("companyName", "Halvern") + "\n    " + element("productName", "Orvex Extract Tool") + "\n    " +
+               element("internalProductName", "OrvexExTool") + "\n    <platform>\n      " +
+               element("platformName", e.platform) + "\n      <software>\n        " + element("version", e.version) +
+               "\n        " + element("buildNumber", e.build) + "\n        " + element("releaseDate", e.release_date) +
+               "\n        " + element("downloadURL", e.download_url) +
                "\n      </software>\n    </platform>\n  </application>\n";
     }
     return xml + "</softwareRelease>\n";

@@ -69,8 +69,7 @@ uint8_t *dup16(const std::array<uint8_t, 16> &a)
 
 VaultWriter::VaultWriter(uint32_t hid, uint64_t vid, ChunkEncoder encoder)
     : hid_(hid), vid_(vid), encoder_(std::move(encoder))
-{
-}
+{}
 
 const VaultChunkRef &VaultWriter::add_chunk(const std::vector<uint8_t> &plain)
 {
@@ -95,10 +94,10 @@ const VaultChunkRef &VaultWriter::add_stored(const StoredChunk &c, uint32_t chun
     ref.store_chunksize = static_cast<uint32_t>(c.stored.size());
     ref.sig = XXH64(c.stored.data(), c.stored.size(), 0);
 
-    chunk_hdr_t *hdr = chunk_hdr_create(ref.cid, chunksize, ref.store_chunksize, c.num_paddings, c.cmp_algo,
-                                        c.cry_algo, 1, c.has_crypto_fields ? dup16(c.iv) : nullptr,
-                                        c.has_crypto_fields ? dup16(c.aad) : nullptr,
-                                        c.has_crypto_fields ? dup16(c.tag) : nullptr, ref.sig);
+    chunk_hdr_t *hdr =
+        chunk_hdr_create(ref.cid, chunksize, ref.store_chunksize, c.num_paddings, c.cmp_algo, c.cry_algo, 1,
+                         c.has_crypto_fields ? dup16(c.iv) : nullptr, c.has_crypto_fields ? dup16(c.aad) : nullptr,
+                         c.has_crypto_fields ? dup16(c.tag) : nullptr, ref.sig);
     if (!hdr)
         throw std::bad_alloc();
     str_t *cw = get_header_codeword(hdr, FMT_CHUNK, true);

@@ -96,10 +96,7 @@ struct ContainerWriter::State {
 
     int fd() const { return container->fd; }
 
-    fs::path stage_file(const std::string &ext)
-    {
-        return stage.path() / ("piece-" + std::to_string(staged++) + ext);
-    }
+    fs::path stage_file(const std::string &ext) { return stage.path() / ("piece-" + std::to_string(staged++) + ext); }
 
     // Appends the file at `path` through copy_to_vesk; its range.
     std::pair<int64_t, int64_t> embed(const fs::path &path, int method)
@@ -133,8 +130,8 @@ struct ContainerWriter::State {
 ContainerWriter::ContainerWriter(fs::path file, WriterOptions options)
     : file_(std::move(file)), options_(options), state_(std::make_unique<State>())
 {
-    state_->container.reset(file_open(file_.c_str(), &vesk_operations,
-                                      OS_O_RDWR | OS_O_CREAT | OS_O_TRUNC | OS_O_BINARY, 0, nullptr));
+    state_->container.reset(
+        file_open(file_.c_str(), &vesk_operations, OS_O_RDWR | OS_O_CREAT | OS_O_TRUNC | OS_O_BINARY, 0, nullptr));
     if (!state_->container)
         throw failure("container open " + file_.string());
     // The header goes in last, once the export database's place is known.
@@ -223,7 +220,7 @@ int64_t ContainerWriter::add_dedup(int64_t parent, const std::string &name, cons
         content.insert(content.end(), c.plain.begin(), c.plain.end());
     const uint64_t covered = content.size();
     std::vector<uint8_t> tail = layout.tail_in_sparse ? make_bytes(layout.chunk_seed + 99, layout.tail, Content::Text)
-                                                    : std::vector<uint8_t>(layout.tail, 0);
+                                                      : std::vector<uint8_t>(layout.tail, 0);
     content.insert(content.end(), tail.begin(), tail.end());
 
     ExportEntry e;
@@ -260,8 +257,7 @@ int64_t ContainerWriter::add_dedup(int64_t parent, const std::string &name, cons
         std::tie(e.ranges.descriptor_offset, e.ranges.descriptor_size) = st.embed(desc, VESK_COMPRESS_NONE);
         std::tie(e.ranges.descriptor_wal_offset, e.ranges.descriptor_wal_size) = st.embed(wal, VESK_COMPRESS_NONE);
         if (layout.journal == Journal::WalAndShm)
-            std::tie(e.ranges.descriptor_shm_offset, e.ranges.descriptor_shm_size) =
-                st.embed(shm, VESK_COMPRESS_NONE);
+            std::tie(e.ranges.descriptor_shm_offset, e.ranges.descriptor_shm_size) = st.embed(shm, VESK_COMPRESS_NONE);
     }
     std::error_code ec;
     for (const std::string &p : {desc.string(), wal, shm})

@@ -38,7 +38,11 @@ public:
         return *this;
     }
     sqlite3 *get() const { return db_; }
-    sqlite3 **out() { reset(); return &db_; }
+    sqlite3 **out()
+    {
+        reset();
+        return &db_;
+    }
     sqlite3 *release() { return std::exchange(db_, nullptr); }
     void reset()
     {

@@ -27,7 +27,7 @@ void set_held_descriptor_rows(TRELLIS_VESK_CLIENT *client, size_t total, size_t 
 // all-zero field), which could not be checked. Results as
 // trellis_vesk_restore_file.
 typedef int (*verify_progress_fn)(float progress, void *user_data);
-int verify_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, verify_progress_fn progress,
-                void *user_data, long long *unchecked_chunks = nullptr);
+int verify_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, verify_progress_fn progress, void *user_data,
+                long long *unchecked_chunks = nullptr);
 
 } // namespace orvex::trellis

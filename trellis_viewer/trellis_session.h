@@ -35,7 +35,8 @@ struct WorkingCopies {
     bool owns = false; // made by the session, removed whole
     std::shared_ptr<HeldRows> held_rows = make_held_rows();
     WorkingCopies(std::string h, std::string f, bool temp, bool own)
-        : home(std::move(h)), folder(std::move(f)), use_temp(temp), owns(own) {}
+        : home(std::move(h)), folder(std::move(f)), use_temp(temp), owns(own)
+    {}
     ~WorkingCopies();
     WorkingCopies(const WorkingCopies &) = delete;
     WorkingCopies &operator=(const WorkingCopies &) = delete;

@@ -337,10 +337,9 @@ int Tree::children(long long folder, int version, std::vector<std::pair<long lon
     states.clear();
     if (!children_st_) {
         // One seek per child in the (path_id, version) index of the viewer copy.
-        const std::string sql =
-            std::string("SELECT p.rowid, p.name, ") + kJoinedStateColumns +
-            " FROM path p, history h WHERE p.pid=?1 AND h.rowid=(SELECT rowid FROM history WHERE "
-            "path_id=p.rowid AND version<=?2 ORDER BY version DESC, rowid DESC LIMIT 1)";
+        const std::string sql = std::string("SELECT p.rowid, p.name, ") + kJoinedStateColumns +
+                                " FROM path p, history h WHERE p.pid=?1 AND h.rowid=(SELECT rowid FROM history WHERE "
+                                "path_id=p.rowid AND version<=?2 ORDER BY version DESC, rowid DESC LIMIT 1)";
         if (children_st_.prepare(db_, sql.c_str()) != SQLITE_OK)
             return TV_FAILURE;
     }

@@ -49,8 +49,7 @@ public:
         : db_(db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK
                   ? db
                   : nullptr)
-    {
-    }
+    {}
     ~ReadTransaction()
     {
         if (db_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -104,8 +103,7 @@ public:
     // tree of `version`, at any depth, parents before children; a non-zero
     // fn result stops the walk with that result. TV_OK, TV_FAILURE (also for
     // a folder met twice), or fn's result.
-    template <typename Fn>
-    int walk(long long folder, int version, Fn &&fn);
+    template <typename Fn> int walk(long long folder, int version, Fn &&fn);
     // Finished versions, ascending. TV_OK or TV_FAILURE.
     int finished_versions(std::vector<Version> &out);
 
@@ -138,8 +136,7 @@ private:
     std::unordered_map<long long, std::string> paths_;
 };
 
-template <typename Fn>
-int Tree::walk(long long folder, int version, Fn &&fn)
+template <typename Fn> int Tree::walk(long long folder, int version, Fn &&fn)
 {
     std::vector<long long> pending{folder};
     std::unordered_map<long long, bool> seen{{folder, true}};

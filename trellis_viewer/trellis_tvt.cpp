@@ -255,7 +255,7 @@ int tvt_read_chunk_from(FILE *f, const unsigned char key[32], long long offset, 
 using namespace orvex::trellis;
 
 extern "C" TRELLIS_VESK_API int tvt_read_chunk(char *tvt_path, char *key, long long offset, char *buf,
-                                              int buffer_size) noexcept
+                                               int buffer_size) noexcept
 {
     if (!tvt_path || !key || !buf)
         return TVT_HEADER;
@@ -263,7 +263,6 @@ extern "C" TRELLIS_VESK_API int tvt_read_chunk(char *tvt_path, char *key, long l
         File f(fopen_backup_file(tvt_path));
         if (!f)
             return static_cast<int>(TVT_OPEN);
-        return tvt_read_chunk_from(f.get(), reinterpret_cast<const unsigned char *>(key), offset, buf,
-                                   buffer_size);
+        return tvt_read_chunk_from(f.get(), reinterpret_cast<const unsigned char *>(key), offset, buf, buffer_size);
     });
 }

@@ -30,7 +30,7 @@ typedef struct trellis_tvt_header {
     unsigned char encrypt;  /* non-zero: chunk data encrypted */
     unsigned char compress; /* non-zero: content is a zlib stream */
     unsigned char reserved[6];
-    int64_t chunk_size;     /* little-endian; chunk data bytes that follow */
+    int64_t chunk_size;       /* little-endian; chunk data bytes that follow */
     unsigned char sha256[32]; /* SHA-256 of the content (or of the chunk data); zero: none */
 } TRELLIS_TVT_HEADER;
 
@@ -42,8 +42,8 @@ typedef struct h_ec_v1_encrypt_header {
 } HEC_V1_ENCRYPT_HEADER;
 #pragma pack(pop)
 
-#define TVT_SKIPPED_BYTES 16        /* leading chunk data bytes of a transformed chunk */
-#define TVT_ENCRYPT_HEADER_BYTES 64 /* encryption header bytes after the skipped ones */
+#define TVT_SKIPPED_BYTES 16             /* leading chunk data bytes of a transformed chunk */
+#define TVT_ENCRYPT_HEADER_BYTES 64      /* encryption header bytes after the skipped ones */
 #define TVT_RESTORE_BUFFER_SIZE 62914560 /* 60 MiB: every chunk must fit */
 
 /* Results of the reader. */

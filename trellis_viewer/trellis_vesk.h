@@ -30,10 +30,7 @@ typedef struct trellis_vesk_version {
     int version_id; /* version number */
 } trellis_vesk_version;
 
-typedef enum trellis_vesk_file_type {
-    TRELLIS_VESK_FILE = 0,
-    TRELLIS_VESK_DIR = 1
-} trellis_vesk_file_type;
+typedef enum trellis_vesk_file_type { TRELLIS_VESK_FILE = 0, TRELLIS_VESK_DIR = 1 } trellis_vesk_file_type;
 
 /* One listed entry of a folder. */
 typedef struct trellis_vesk_item {
@@ -95,9 +92,8 @@ TRELLIS_VESK_API int trellis_vesk_open(const char *vesk_path, const char *decryp
                                        const char *temp_path) ORVEX_NOEXCEPT;
 
 /* Ordinal 6. trellis_vesk_open_v3 with a fresh working folder. */
-TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password,
-                                          void **trellis_vesk_inst, const char *temp_path, cancel_cbk callback,
-                                          void *user_data) ORVEX_NOEXCEPT;
+TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password, void **trellis_vesk_inst,
+                                          const char *temp_path, cancel_cbk callback, void *user_data) ORVEX_NOEXCEPT;
 
 /* Ordinal 7. Opens a backup folder (or its job information file).
  * `decrypt_password`, `temp_path` and `callback` may be NULL. With a
@@ -109,9 +105,8 @@ TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *dec
  * 0 with *trellis_vesk_inst set; -1 path neither folder nor file; -2 job
  * information file not openable; -3 password missing or wrong; -4 short
  * write of a catalogue copy; -5 cancelled; -999 other failure. */
-TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *decrypt_password,
-                                          void **trellis_vesk_inst, const char *temp_path,
-                                          char create_random_folder, cancel_cbk callback,
+TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *decrypt_password, void **trellis_vesk_inst,
+                                          const char *temp_path, char create_random_folder, cancel_cbk callback,
                                           void *user_data) ORVEX_NOEXCEPT;
 
 /* Ordinal 8. Prints "version: <40 hex digits>\n" on standard output. */
@@ -198,8 +193,7 @@ typedef struct trellis_vesk_change_item {
 } trellis_vesk_change_item;
 
 /* One call per match; non-zero stops the search (the call still returns 0). */
-typedef int (*trellis_vesk_find_callback)(void *trellis_vesk_inst, const trellis_vesk_entry *entry,
-                                          void *user_data);
+typedef int (*trellis_vesk_find_callback)(void *trellis_vesk_inst, const trellis_vesk_entry *entry, void *user_data);
 
 /* One call per history step or difference; non-zero stops (result 0). */
 typedef int (*trellis_vesk_change_callback)(void *trellis_vesk_inst, const trellis_vesk_change_item *item,

@@ -5,7 +5,6 @@
 #include "trellis_session.h"
 #include "trellis_tree.h"
 
-
 namespace orvex::trellis {
 
 namespace {
@@ -18,7 +17,7 @@ struct Finder {
     std::vector<Version> versions;
     trellis_vesk_find_callback callback;
     void *user_data;
-    std::string path; // of the current row
+    std::string path;         // of the current row
     long long folder_id = -1; // the folder whose path `folder` holds
     std::string folder;
     // The row's state in a version and in the version before; kept between
@@ -133,8 +132,18 @@ int find(TRELLIS_VESK_CLIENT *c, int version, const char *pattern, int flags, tr
          void *user_data)
 {
     ReadTransaction read(c->db);
-    Finder f{c, Tree(c->db), Glob(pattern, (flags & TRELLIS_VESK_FIND_NOCASE) != 0),
-             (flags & TRELLIS_VESK_FIND_PATH) != 0, {}, callback, user_data, {}, -1, {}, {}, {}};
+    Finder f{c,
+             Tree(c->db),
+             Glob(pattern, (flags & TRELLIS_VESK_FIND_NOCASE) != 0),
+             (flags & TRELLIS_VESK_FIND_PATH) != 0,
+             {},
+             callback,
+             user_data,
+             {},
+             -1,
+             {},
+             {},
+             {}};
     if (int rc = versions_to_search(c->db, f.tree, version, f.versions); rc != TV_OK)
         return rc;
     long long root = 0;

@@ -71,9 +71,10 @@ int history(TRELLIS_VESK_CLIENT *c, const char *path, trellis_vesk_change_callba
         }
         if (!cur && !prev)
             continue;
-        int change = !cur ? TRELLIS_VESK_DELETED
-                          : !prev ? TRELLIS_VESK_ADDED
-                                  : same_state(*prev, *cur) ? TRELLIS_VESK_UNCHANGED : TRELLIS_VESK_CHANGED;
+        int change = !cur                      ? TRELLIS_VESK_DELETED
+                     : !prev                   ? TRELLIS_VESK_ADDED
+                     : same_state(*prev, *cur) ? TRELLIS_VESK_UNCHANGED
+                                               : TRELLIS_VESK_CHANGED;
         const trellis_vesk_change_item item = change_item(change, v.number, v.start_time, shown, cur ? *cur : *prev);
         any = true;
         if (callback(c, &item, user_data) != 0)

@@ -19,7 +19,7 @@ namespace orvex::trellis {
 
 namespace {
 
-constexpr int kTextMax = 4096;  // text values are cut here, as the viewer always did
+constexpr int kTextMax = 4096; // text values are cut here, as the viewer always did
 constexpr int kCancelEvery = 1000;
 
 // An integer row id from an INTEGER value, or from TEXT that is exactly a
@@ -143,7 +143,8 @@ int copy_table(sqlite3 *full_db, const std::string &table, cancel_cbk callback, 
         values += ", " + (cut ? column_expr(c) : quote_identifier(c));
     }
     const std::string sql = "INSERT OR REPLACE INTO main." + quote_identifier(table) + " (" + keys + ") SELECT " +
-                            values + " FROM " + from + " WHERE rowid > ?1 ORDER BY rowid LIMIT " + std::to_string(kCancelEvery);
+                            values + " FROM " + from + " WHERE rowid > ?1 ORDER BY rowid LIMIT " +
+                            std::to_string(kCancelEvery);
     Stmt ins;
     if (ins.prepare(full_db, sql.c_str()) != SQLITE_OK)
         return -1;

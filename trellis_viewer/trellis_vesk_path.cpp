@@ -99,8 +99,8 @@ void ensure_viewer_indexes(sqlite3 *db)
     // The viewer copy is ours: an index makes each lookup a seek. A catalogue
     // that already carries an equivalent index is left alone.
     if (!index_exists(db, "path", "pid", "name"))
-        sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS trellis_viewer_path_pid_name ON path(pid, name)", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS trellis_viewer_path_pid_name ON path(pid, name)", nullptr, nullptr,
+                     nullptr);
     if (!index_exists(db, "history", "path_id", "version"))
         sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS trellis_viewer_history_path_version ON history(path_id, version)",
                      nullptr, nullptr, nullptr);
@@ -126,8 +126,8 @@ long long get_path_id_cached(sqlite3 *db, const char *path, sqlite3_stmt **root,
         size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
         if (len == 0)
             break;
-        if (!*step && sqlite3_prepare_v2(db, "SELECT rowid FROM path WHERE pid=? AND name=?", -1, step, nullptr) !=
-                          SQLITE_OK)
+        if (!*step &&
+            sqlite3_prepare_v2(db, "SELECT rowid FROM path WHERE pid=? AND name=?", -1, step, nullptr) != SQLITE_OK)
             return TV_FAILURE;
         sqlite3_bind_int64(*step, 1, id);
         sqlite3_bind_text(*step, 2, p, static_cast<int>(len), SQLITE_STATIC);
@@ -284,8 +284,8 @@ private:
     {
         if (len > static_cast<size_t>(INT32_MAX))
             return -1;
-        if (!step_ && sqlite3_prepare_v2(db_, "SELECT rowid FROM path WHERE pid=? AND name=?", -1, &step_, nullptr) !=
-                          SQLITE_OK)
+        if (!step_ &&
+            sqlite3_prepare_v2(db_, "SELECT rowid FROM path WHERE pid=? AND name=?", -1, &step_, nullptr) != SQLITE_OK)
             return TV_FAILURE;
         sqlite3_bind_int64(step_, 1, parent);
         sqlite3_bind_text(step_, 2, name, static_cast<int>(len), SQLITE_STATIC);

@@ -49,10 +49,7 @@ private:
     // The decoded bytes of row `i`, checked against its place in the file;
     // NULL after a printed message.
     const std::vector<char> *chunk(size_t i);
-    long long extent(size_t i) const
-    {
-        return (i + 1 < rows_.size() ? rows_[i + 1].offset : size_) - rows_[i].offset;
-    }
+    long long extent(size_t i) const { return (i + 1 < rows_.size() ? rows_[i + 1].offset : size_) - rows_[i].offset; }
 
     struct Cached {
         long long vault_id, vault_offset;
@@ -118,8 +115,8 @@ int OpenFile::load_rows(TRELLIS_VESK_CLIENT *c, const State &s)
     sqlite3_bind_int64(st.get(), 1, s.fd_vault_index);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
-        rows_.push_back({sqlite3_column_int64(st.get(), 0), sqlite3_column_int64(st.get(), 1),
-                         sqlite3_column_int64(st.get(), 2)});
+        rows_.push_back(
+            {sqlite3_column_int64(st.get(), 0), sqlite3_column_int64(st.get(), 1), sqlite3_column_int64(st.get(), 2)});
     return rc == SQLITE_DONE ? TV_OK : TV_FAILURE;
 }
 
@@ -189,8 +186,8 @@ int OpenFile::read(long long offset, char *buf, int size)
     const long long end = offset + std::min(size_ - offset, static_cast<long long>(size));
     long long at = offset;
     // The row holding `at`: the last one that starts at or before it.
-    auto row = std::upper_bound(rows_.begin(), rows_.end(), at,
-                                [](long long v, const ChunkRow &r) { return v < r.offset; });
+    auto row =
+        std::upper_bound(rows_.begin(), rows_.end(), at, [](long long v, const ChunkRow &r) { return v < r.offset; });
     size_t i = static_cast<size_t>(row - rows_.begin()) - 1;
     while (at < end) {
         const std::vector<char> *data = chunk(i);

@@ -263,9 +263,8 @@ struct HeldRows {
         if (auto it = held.find(number); it != held.end())
             return it->second.rows;
         while (!held.empty() && rows + fresh.size() > limits.total) {
-            auto oldest = std::min_element(held.begin(), held.end(), [](const auto &a, const auto &b) {
-                return a.second.used < b.second.used;
-            });
+            auto oldest = std::min_element(held.begin(), held.end(),
+                                           [](const auto &a, const auto &b) { return a.second.used < b.second.used; });
             rows -= oldest->second.rows->size();
             held.erase(oldest); // a restore still walking its rows keeps them
         }
@@ -322,8 +321,7 @@ struct RestoreState {
 class FileRows {
 public:
     // Rows [first, last) of `held`, which stays alive with this object.
-    FileRows(Rows held, const ChunkRow *first, const ChunkRow *last)
-        : held_(std::move(held)), p_(first), end_(last) {}
+    FileRows(Rows held, const ChunkRow *first, const ChunkRow *last) : held_(std::move(held)), p_(first), end_(last) {}
     explicit FileRows(sqlite3_stmt *st) : st_(st) {}
     ~FileRows()
     {
@@ -386,8 +384,7 @@ public:
     bool takes(long long len)
     {
         if (len > size_ - end_) {
-            std::printf("chunk rows of %s pass its end: %lld bytes at offset %lld of %lld\n", path_, len, end_,
-                        size_);
+            std::printf("chunk rows of %s pass its end: %lld bytes at offset %lld of %lld\n", path_, len, end_, size_);
             return false;
         }
         end_ += len;
@@ -643,9 +640,8 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
 
     // Links and empty files carry no data.
     if (!e.is_link && e.size != 0) {
-        rc = walk_chunks(c, path, e, pending_file_fd(dst.get()), nullptr, [&](float progress) {
-            return cbk(c, version, path, dst_path, 0, progress, user_data);
-        });
+        rc = walk_chunks(c, path, e, pending_file_fd(dst.get()), nullptr,
+                         [&](float progress) { return cbk(c, version, path, dst_path, 0, progress, user_data); });
         if (rc != TV_OK)
             return rc; // the temporary file goes with `dst`
     }
@@ -694,8 +690,8 @@ void *make_restore_engine(const TRELLIS_VESK_CLIENT *client)
     bool ok = true;
     if (client->decrypt_password[0]) {
         unsigned char key[SHA256_DIGEST_LENGTH];
-        SHA256(reinterpret_cast<const unsigned char *>(client->decrypt_password),
-               std::strlen(client->decrypt_password), key);
+        SHA256(reinterpret_cast<const unsigned char *>(client->decrypt_password), std::strlen(client->decrypt_password),
+               key);
         int rc = restore_set_decrypter(inst, "aes-256", key, sizeof key);
         OPENSSL_cleanse(key, sizeof key);
         if (rc != 0) {
@@ -783,7 +779,7 @@ extern "C" TRELLIS_VESK_API int trellis_vesk_verify_file(void *trellis_vesk_inst
         *info = trellis_vesk_verify_info{0};
     return edge(TV_FAILURE, [&] {
         VerifyReport r{trellis_vesk_inst, version_id, path, progress_cbk, user_data};
-        return verify_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, report_verify,
-                           &r, info ? &info->unchecked_chunks : nullptr);
+        return verify_file(static_cast<TRELLIS_VESK_CLIENT *>(trellis_vesk_inst), version_id, path, report_verify, &r,
+                           info ? &info->unchecked_chunks : nullptr);
     });
 }

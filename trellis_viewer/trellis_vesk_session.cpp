@@ -540,22 +540,20 @@ using namespace orvex::trellis;
 
 extern "C" {
 
-TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *decrypt_password,
-                                          void **trellis_vesk_inst, const char *temp_path,
-                                          char create_random_folder, cancel_cbk callback, void *user_data) noexcept
+TRELLIS_VESK_API int trellis_vesk_open_v3(const char *vesk_path, const char *decrypt_password, void **trellis_vesk_inst,
+                                          const char *temp_path, char create_random_folder, cancel_cbk callback,
+                                          void *user_data) noexcept
 {
     return edge(TV_FAILURE, [&] {
-        return open_session(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, create_random_folder,
-                            callback, user_data);
+        return open_session(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, create_random_folder, callback,
+                            user_data);
     });
 }
 
-TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password,
-                                          void **trellis_vesk_inst, const char *temp_path, cancel_cbk callback,
-                                          void *user_data) noexcept
+TRELLIS_VESK_API int trellis_vesk_open_v2(const char *vesk_path, const char *decrypt_password, void **trellis_vesk_inst,
+                                          const char *temp_path, cancel_cbk callback, void *user_data) noexcept
 {
-    return trellis_vesk_open_v3(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, 1, callback,
-                                user_data);
+    return trellis_vesk_open_v3(vesk_path, decrypt_password, trellis_vesk_inst, temp_path, 1, callback, user_data);
 }
 
 TRELLIS_VESK_API int trellis_vesk_open(const char *vesk_path, const char *decrypt_password, void **trellis_vesk_inst,

@@ -15,8 +15,8 @@ namespace orvex::vesk {
 
 namespace {
 
-constexpr int64_t kBlock = 8192;        // stored bytes per progress report
-constexpr int64_t kPiece = 1 << 20;      // bytes moved per system call
+constexpr int64_t kBlock = 8192;    // stored bytes per progress report
+constexpr int64_t kPiece = 1 << 20; // bytes moved per system call
 
 struct CStreamDeleter {
     void operator()(ZSTD_CStream *z) const noexcept { ZSTD_freeCStream(z); }
@@ -251,8 +251,8 @@ int64_t zstd_decode(int src_fd, int64_t in_limit, int dst_fd, int64_t out_limit)
     // Read as much as the stream asks for next, so that reading stops at the
     // end of the frame; never past the range the caller gave.
     while (hint != 0) {
-        size_t want = static_cast<size_t>(std::min<int64_t>(
-            static_cast<int64_t>(std::min(hint, in.size())), in_limit - consumed));
+        size_t want = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(std::min(hint, in.size())), in_limit - consumed));
         ssize_t n = want == 0 ? 0 : read_some(src_fd, in.data(), want);
         if (n < 0) {
             int err = errno;
@@ -305,8 +305,8 @@ int compress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cb
 int decompress_to_dst_none(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,
                            int progress_size, void *pdata, int64_t *store_offset, int64_t *store_size) noexcept
 {
-    return compress_to_dst_none(src_fd, size, dst_fd, progress_cbk, progress_offset, progress_size, pdata,
-                                store_offset, store_size);
+    return compress_to_dst_none(src_fd, size, dst_fd, progress_cbk, progress_offset, progress_size, pdata, store_offset,
+                                store_size);
 }
 
 int compress_to_dst_zstd(int src_fd, int64_t size, int dst_fd, void *progress_cbk, int progress_offset,

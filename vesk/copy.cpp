@@ -111,9 +111,8 @@ int copy_from_vesk(int src_fd, uint64_t src_offset, uint64_t src_size, const cha
     });
 }
 
-int copy_to_vesk(const char *path, int64_t offset, int64_t size, int dst_fd, int compress_method,
-                 void *progress_cbk, int progress_offset, int progress_size, int64_t *store_offset,
-                 int64_t *store_size) noexcept
+int copy_to_vesk(const char *path, int64_t offset, int64_t size, int dst_fd, int compress_method, void *progress_cbk,
+                 int progress_offset, int progress_size, int64_t *store_offset, int64_t *store_size) noexcept
 {
     return c_edge(-1, [&] {
         if (!path || !known_method(compress_method) || offset < 0 || size < 0)

@@ -31,8 +31,7 @@ struct WorkFiles {
 
     explicit WorkFiles(const std::string &prefix)
         : descriptor(prefix + "#b48c.ovd"), shm(prefix + "#b48c.ovd-shm"), wal(descriptor + "-wal")
-    {
-    }
+    {}
     ~WorkFiles()
     {
         int saved = errno;

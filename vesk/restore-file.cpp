@@ -59,7 +59,7 @@ bool is_safe_name(std::string_view name)
     std::string stem(name.substr(0, name.find('.')));
     for (char &c : stem)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const char *r : {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    for (const char *r : {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
                           "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"})
         if (stem == r)
             return false;
@@ -205,8 +205,8 @@ int restore_regular(fs_vesk_instance *s, const Entry &e, Target &t, bool replace
 
 // Looks the entry up, checks it and restores it to `to`. `replace`: an
 // entry already at `to` is replaced. 0 or -1 with errno.
-int restore_entry(fs_vesk_instance *s, int version_id, const char *from, const char *to, void *cbk,
-                  void *user_data, bool replace)
+int restore_entry(fs_vesk_instance *s, int version_id, const char *from, const char *to, void *cbk, void *user_data,
+                  bool replace)
 {
     if (!s || !from || !to || !*to)
         return fail_errno(EINVAL);
@@ -367,8 +367,8 @@ int restore_file_from_vesk(fs_vesk_instance_t *instance, int version_id, const c
     return c_edge(-1, [&] { return restore_entry(instance, version_id, from, to, progress_cbk, user_data, true); });
 }
 
-int fs_vesk_verify_file(void *instance, int version_id, const char *path, fs_vesk_restore_file_progress_cbk progress_cbk,
-                        void *user_data) noexcept
+int fs_vesk_verify_file(void *instance, int version_id, const char *path,
+                        fs_vesk_restore_file_progress_cbk progress_cbk, void *user_data) noexcept
 {
     return c_edge(FS_VESK_ERR_FAILURE, [&] {
         return verify_file(static_cast<fs_vesk_instance *>(instance), version_id, path, progress_cbk, user_data);

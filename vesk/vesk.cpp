@@ -83,8 +83,8 @@ int make_temp_folder(fs_vesk_instance &s, const char *tmp_path)
 int open_exportdb(fs_vesk_instance &s)
 {
     const auto *hdr = static_cast<const vesk_hdr_t *>(s.vesk->hdr);
-    OLOG(OLOG_DEBUG, "version: %u.%u.%u,timestamp: %d, export.db at offset=%llu with size=%llu",
-         hdr->app_ver_major, hdr->app_ver_minor, hdr->app_ver_patch, static_cast<int>(hdr->timestamp),
+    OLOG(OLOG_DEBUG, "version: %u.%u.%u,timestamp: %d, export.db at offset=%llu with size=%llu", hdr->app_ver_major,
+         hdr->app_ver_minor, hdr->app_ver_patch, static_cast<int>(hdr->timestamp),
          static_cast<unsigned long long>(hdr->exportdb_offset), static_cast<unsigned long long>(hdr->exportdb_size));
     Range r;
     r.offset = hdr->exportdb_offset > INT64_MAX ? -1 : static_cast<int64_t>(hdr->exportdb_offset);
@@ -262,9 +262,8 @@ int fs_vesk_list_folder(void *instance, int version_id, const char *path, fs_ves
                         void *user_data) noexcept
 {
     (void)version_id;
-    return c_edge(FS_VESK_ERR_FAILURE, [&] {
-        return list_folder(static_cast<fs_vesk_instance *>(instance), path, callback, user_data);
-    });
+    return c_edge(FS_VESK_ERR_FAILURE,
+                  [&] { return list_folder(static_cast<fs_vesk_instance *>(instance), path, callback, user_data); });
 }
 
 int fs_vesk_get_stat_sum(void *instance, int version_id, const char *path, fs_vesk_stat *result) noexcept

@@ -50,7 +50,6 @@ using orvex::internal::Fd;
 using orvex::internal::FilePtr;
 using orvex::internal::PendingPtr;
 
-
 // Logs an inconsistency of the container (with the entry or object it
 // concerns) and fails with EIO.
 #define VESK_CORRUPT(...) (OLOG(OLOG_ERROR, __VA_ARGS__), ::orvex::internal::fail_errno(EIO))
@@ -58,8 +57,7 @@ using orvex::internal::PendingPtr;
 // Runs `fn` inside an exported call: an exception (an allocation failure)
 // becomes `on_error` with errno ENOMEM and a log line, and errno is set
 // after every destructor inside `fn` ran.
-template <typename Fn, typename R>
-R c_edge(R on_error, Fn &&fn) noexcept
+template <typename Fn, typename R> R c_edge(R on_error, Fn &&fn) noexcept
 {
     return orvex::internal::c_edge(on_error, fn, ENOMEM, "out of memory");
 }
@@ -145,7 +143,7 @@ int find_entry(fs_vesk_instance *s, const char *path, Entry &out);
 
 // Where a rebuilt entry goes and how it is reported.
 struct Target {
-    int fd = -1;             // the destination under construction; -1 while verifying
+    int fd = -1;              // the destination under construction; -1 while verifying
     const char *to = nullptr; // the destination as reported
     fs_vesk_restore_file_progress_cbk cbk = nullptr;
     exportdb_data_t record{}; // instance, version, from, to, user data of the reports

@@ -343,7 +343,8 @@ bucketpool_t *bucketpool_create(int num_buckets, int bucket_size) noexcept
         }
     }
     OLOG(OLOG_DEBUG, "memory usage of bucket-pool=%llu bytes",
-         static_cast<unsigned long long>(num_buckets) * static_cast<unsigned long long>(bucket_size > 0 ? bucket_size : 0));
+         static_cast<unsigned long long>(num_buckets) *
+             static_cast<unsigned long long>(bucket_size > 0 ? bucket_size : 0));
     return pool;
 }
 

@@ -76,23 +76,71 @@ extern "C" void chunks_put(chunk_t *chunks, uint32_t num_chunks) noexcept
     std::free(chunks);
 }
 
-extern "C" int32_t chunk_get_hid(const chunk_t *c) noexcept { return c->base.hid; }
-extern "C" int64_t chunk_get_vid(const chunk_t *c) noexcept { return c->base.vid; }
-extern "C" int32_t chunk_get_cid(const chunk_t *c) noexcept { return c->base.cid; }
-extern "C" int64_t chunk_get_voffset(const chunk_t *c) noexcept { return c->base.voffset; }
-extern "C" int64_t chunk_get_foffset(const chunk_t *c) noexcept { return c->base.foffset; }
-extern "C" int32_t chunk_get_chunksize(const chunk_t *c) noexcept { return c->base.chunksize; }
-extern "C" uint64_t chunk_get_sig(const chunk_t *c) noexcept { return c->base.sig; }
-extern "C" uint8_t *chunk_get_hash(const chunk_t *c) noexcept { return c->hash; }
-extern "C" int chunk_get_hash_len(const chunk_t *c) noexcept { return c->hash_len; }
+extern "C" int32_t chunk_get_hid(const chunk_t *c) noexcept
+{
+    return c->base.hid;
+}
+extern "C" int64_t chunk_get_vid(const chunk_t *c) noexcept
+{
+    return c->base.vid;
+}
+extern "C" int32_t chunk_get_cid(const chunk_t *c) noexcept
+{
+    return c->base.cid;
+}
+extern "C" int64_t chunk_get_voffset(const chunk_t *c) noexcept
+{
+    return c->base.voffset;
+}
+extern "C" int64_t chunk_get_foffset(const chunk_t *c) noexcept
+{
+    return c->base.foffset;
+}
+extern "C" int32_t chunk_get_chunksize(const chunk_t *c) noexcept
+{
+    return c->base.chunksize;
+}
+extern "C" uint64_t chunk_get_sig(const chunk_t *c) noexcept
+{
+    return c->base.sig;
+}
+extern "C" uint8_t *chunk_get_hash(const chunk_t *c) noexcept
+{
+    return c->hash;
+}
+extern "C" int chunk_get_hash_len(const chunk_t *c) noexcept
+{
+    return c->hash_len;
+}
 
-extern "C" void chunk_set_hid(chunk_t *c, int32_t hid) noexcept { c->base.hid = hid; }
-extern "C" void chunk_set_vid(chunk_t *c, int64_t vid) noexcept { c->base.vid = vid; }
-extern "C" void chunk_set_cid(chunk_t *c, int32_t cid) noexcept { c->base.cid = cid; }
-extern "C" void chunk_set_voffset(chunk_t *c, int64_t voffset) noexcept { c->base.voffset = voffset; }
-extern "C" void chunk_set_foffset(chunk_t *c, int64_t foffset) noexcept { c->base.foffset = foffset; }
-extern "C" void chunk_set_chunksize(chunk_t *c, int32_t chunksize) noexcept { c->base.chunksize = chunksize; }
-extern "C" void chunk_set_indedupable(chunk_t *c, bool indedupable) noexcept { c->base.indedupable = indedupable; }
+extern "C" void chunk_set_hid(chunk_t *c, int32_t hid) noexcept
+{
+    c->base.hid = hid;
+}
+extern "C" void chunk_set_vid(chunk_t *c, int64_t vid) noexcept
+{
+    c->base.vid = vid;
+}
+extern "C" void chunk_set_cid(chunk_t *c, int32_t cid) noexcept
+{
+    c->base.cid = cid;
+}
+extern "C" void chunk_set_voffset(chunk_t *c, int64_t voffset) noexcept
+{
+    c->base.voffset = voffset;
+}
+extern "C" void chunk_set_foffset(chunk_t *c, int64_t foffset) noexcept
+{
+    c->base.foffset = foffset;
+}
+extern "C" void chunk_set_chunksize(chunk_t *c, int32_t chunksize) noexcept
+{
+    c->base.chunksize = chunksize;
+}
+extern "C" void chunk_set_indedupable(chunk_t *c, bool indedupable) noexcept
+{
+    c->base.indedupable = indedupable;
+}
 
 extern "C" int chunk_set_status(chunk_t *c, int status) noexcept
 {
@@ -128,8 +176,8 @@ extern "C" int chunk_set_short_hash(chunk_t *c, uint64_t fast_short_hash, chunk_
         return -1;
     }
     const bool use_given = (c->base.special & 1u) && fast_short_hash != 0;
-    if (!use_given && (!hash_func || !c->data || !c->data->buf || c->base.chunksize <= 0 ||
-                       c->base.chunksize > c->data->used)) {
+    if (!use_given &&
+        (!hash_func || !c->data || !c->data->buf || c->base.chunksize <= 0 || c->base.chunksize > c->data->used)) {
         errno = EINVAL;
         return -1;
     }

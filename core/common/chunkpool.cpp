@@ -46,8 +46,7 @@ extern "C" chunkpool_t *chunkpool_create(uint32_t num_groups, uint32_t num_chunk
         errno = ENOMEM;
         return nullptr;
     }
-    OLOG(OLOG_DEBUG, "%s:(groups,chunks,hash_len)=(%u,%u,%u)", __func__, num_groups, num_chunks,
-         hash_len1 + hash_len2);
+    OLOG(OLOG_DEBUG, "%s:(groups,chunks,hash_len)=(%u,%u,%u)", __func__, num_groups, num_chunks, hash_len1 + hash_len2);
     OLOG(OLOG_DEBUG, "memory usage of chunk-pool=%llu bytes",
          static_cast<unsigned long long>(num_groups) * num_chunks * sizeof(chunk_t));
     return pool;

@@ -255,8 +255,7 @@ const char *time_taken(time_t d) noexcept
 {
     static char text[32];
     long long total = d < 0 ? 0 : static_cast<long long>(d);
-    long long days = total / 86400, hours = (total % 86400) / 3600, minutes = (total % 3600) / 60,
-              seconds = total % 60;
+    long long days = total / 86400, hours = (total % 86400) / 3600, minutes = (total % 3600) / 60, seconds = total % 60;
     int n = 0;
     if (days > 0)
         n += std::snprintf(text + n, sizeof(text) - static_cast<size_t>(n), "%02lld:", days);

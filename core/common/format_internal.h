@@ -61,8 +61,8 @@ using orvex::internal::c_edge;
 
 // Logs an on-disk inconsistency at level 1 and sets errno; the caller
 // returns its failure value.
-#define ORVEX_CORRUPT(err, ...)              \
-    do {                                     \
-        OLOG(OLOG_ERROR, __VA_ARGS__);       \
-        errno = (err);                       \
+#define ORVEX_CORRUPT(err, ...)                                                                                        \
+    do {                                                                                                               \
+        OLOG(OLOG_ERROR, __VA_ARGS__);                                                                                 \
+        errno = (err);                                                                                                 \
     } while (0)

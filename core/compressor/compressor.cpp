@@ -120,8 +120,8 @@ int zstd_decompress(const uint8_t *src, uint8_t *dst, int src_size, int dst_capa
         OLOG(OLOG_ERROR, "decompress chunk: no memory for a zstd context");
         return -1;
     }
-    size_t n = ZSTD_decompressDCtx(ctx.get(), dst, static_cast<size_t>(dst_capacity), src,
-                                   static_cast<size_t>(src_size));
+    size_t n =
+        ZSTD_decompressDCtx(ctx.get(), dst, static_cast<size_t>(dst_capacity), src, static_cast<size_t>(src_size));
     return ZSTD_isError(n) ? -static_cast<int>(0 - n) : static_cast<int>(n);
 }
 
@@ -246,8 +246,7 @@ str_t *do_compress(str_t *uncmp_chunk, compressor_t *cmp, uint32_t max_chunksize
 
 str_t *do_decompress(str_t *cmp_chunk, uint32_t uncmp_chunksize, uint8_t algo, void *) noexcept
 {
-    if (!cmp_chunk || (!cmp_chunk->buf && cmp_chunk->size != 0) || cmp_chunk->size < 0 ||
-        algo >= COMPRESSION_MAX) {
+    if (!cmp_chunk || (!cmp_chunk->buf && cmp_chunk->size != 0) || cmp_chunk->size < 0 || algo >= COMPRESSION_MAX) {
         OLOG(OLOG_ERROR, "do_decompress: invalid chunk or method %u", algo);
         errno = EINVAL;
         return nullptr;
@@ -266,8 +265,8 @@ str_t *do_decompress(str_t *cmp_chunk, uint32_t uncmp_chunksize, uint8_t algo, v
     static const uint8_t empty = 0;
     const uint8_t *src = cmp_chunk->buf ? cmp_chunk->buf : &empty;
     uint8_t *dst = out->buf ? out->buf : const_cast<uint8_t *>(&empty);
-    int got = compressor_methods[algo]->decompress(src, dst, cmp_chunk->size, static_cast<int>(uncmp_chunksize),
-                                                   nullptr);
+    int got =
+        compressor_methods[algo]->decompress(src, dst, cmp_chunk->size, static_cast<int>(uncmp_chunksize), nullptr);
     // A short result would hand back a chunk with a zero-filled tail as if it
     // were good data; anything but the exact size is corruption.
     if (got < 0 || static_cast<uint32_t>(got) != uncmp_chunksize) {

@@ -31,16 +31,16 @@ int unsupported_entry(EVP_CIPHER_CTX *, void *, const uint8_t *, int, const uint
 }
 
 template <cipher_getter_fn Cipher>
-int gcm_encrypt(EVP_CIPHER_CTX *ctx, void *, const uint8_t *key, int key_len, const uint8_t *iv, int, const uint8_t *aad,
-                int aad_len, uint8_t *tag, int tag_len, const uint8_t *in, int in_len, uint8_t *out)
+int gcm_encrypt(EVP_CIPHER_CTX *ctx, void *, const uint8_t *key, int key_len, const uint8_t *iv, int,
+                const uint8_t *aad, int aad_len, uint8_t *tag, int tag_len, const uint8_t *in, int in_len, uint8_t *out)
 {
-    return openssl_aes_common_gcm_enc(ctx, Cipher, key, key_len, iv, CRYPTER_GCM_IV_LEN, aad, aad_len, tag, tag_len,
-                                      in, in_len, out);
+    return openssl_aes_common_gcm_enc(ctx, Cipher, key, key_len, iv, CRYPTER_GCM_IV_LEN, aad, aad_len, tag, tag_len, in,
+                                      in_len, out);
 }
 
 template <cipher_getter_fn Cipher>
-int gcm_decrypt(EVP_CIPHER_CTX *ctx, void *, const uint8_t *key, int key_len, const uint8_t *iv, int, const uint8_t *aad,
-                int aad_len, uint8_t *tag, int tag_len, const uint8_t *in, int in_len, uint8_t *out)
+int gcm_decrypt(EVP_CIPHER_CTX *ctx, void *, const uint8_t *key, int key_len, const uint8_t *iv, int,
+                const uint8_t *aad, int aad_len, uint8_t *tag, int tag_len, const uint8_t *in, int in_len, uint8_t *out)
 {
     if (openssl_aes_common_gcm_dec(ctx, Cipher, key, key_len, iv, CRYPTER_GCM_IV_LEN, aad, aad_len, tag, tag_len, in,
                                    in_len, out) != 0) {
@@ -134,8 +134,8 @@ str_t *output_buffer(int size)
 
 bool usable(const crypter_t *cry)
 {
-    return cry->num_workers > 0 && cry->workers && cry->algo > CRYPTION_NONE && cry->algo < CRYPTION_MAX &&
-           cry->key && cry->encrypter && cry->decrypter;
+    return cry->num_workers > 0 && cry->workers && cry->algo > CRYPTION_NONE && cry->algo < CRYPTION_MAX && cry->key &&
+           cry->encrypter && cry->decrypter;
 }
 
 } // namespace
@@ -143,7 +143,10 @@ bool usable(const crypter_t *cry)
 extern "C" {
 
 const crypter_method_t *const crypter_methods[CRYPTION_MAX] = {
-    &method_none, &method_aes128, &method_aes192, &method_aes256,
+    &method_none,
+    &method_aes128,
+    &method_aes192,
+    &method_aes256,
 };
 
 crypter_t *crypter_create(void) noexcept
@@ -209,8 +212,8 @@ int crypter_init(crypter_t *cry, int num_workers) noexcept
         return -1;
     }
     release_workers(cry);
-    auto *workers = static_cast<crypter_worker_t *>(std::calloc(static_cast<size_t>(num_workers),
-                                                                 sizeof(crypter_worker_t)));
+    auto *workers =
+        static_cast<crypter_worker_t *>(std::calloc(static_cast<size_t>(num_workers), sizeof(crypter_worker_t)));
     if (!workers) {
         errno = ENOMEM;
         return -1;
@@ -463,7 +466,8 @@ int cbc_run(bool encrypt, EVP_CIPHER_CTX *ctx, cipher_getter_fn getter, const ui
         return -1;
     }
     const char *what = encrypt ? "EVP_EncryptInit_ex" : "EVP_DecryptInit_ex";
-    int ok = encrypt ? EVP_EncryptInit_ex(ctx, cipher, nullptr, key, iv) : EVP_DecryptInit_ex(ctx, cipher, nullptr, key, iv);
+    int ok =
+        encrypt ? EVP_EncryptInit_ex(ctx, cipher, nullptr, key, iv) : EVP_DecryptInit_ex(ctx, cipher, nullptr, key, iv);
     if (ok != 1) {
         OLOG(OLOG_ERROR, "%s: %s", what, ssl_error_text());
         return -1;

@@ -20,8 +20,8 @@
 
 using orvex::MutexLock;
 using orvex::db::ErrnoKeeper;
-using orvex::db::StmtUse;
 using orvex::db::stmt_of;
+using orvex::db::StmtUse;
 
 extern "C" const char *const descriptor_cmds[DSC_MAX] = {
     "INSERT OR IGNORE INTO mapdb(RID, FID, HID, VID, DIRTY, CID, FOS, VOS, STORE_BLOBSZ, CKS, FOS_CKS, SIG, HASH) "
@@ -255,7 +255,8 @@ int update_filesize_locked(file_t *file, uint64_t size)
 {
     sqlite3_stmt *stmt = stmt_of(file, DSC_UPDATE_FILESIZE);
     StmtUse use(stmt);
-    if (size > static_cast<uint64_t>(INT64_MAX) || sqlite3_bind_int64(stmt, 1, static_cast<int64_t>(size)) != SQLITE_OK) {
+    if (size > static_cast<uint64_t>(INT64_MAX) ||
+        sqlite3_bind_int64(stmt, 1, static_cast<int64_t>(size)) != SQLITE_OK) {
         OLOG(OLOG_ERROR, "bind_to_update_filesize_stmt: %s", orvex::db::errmsg(file));
         errno = EIO;
         return -1;
@@ -292,9 +293,18 @@ int insert_mapdb(file_t *file, const descriptor_data_t *d)
             return -1;
         }
     }
-    int64_t values[] = {file->num_blobs, 0,         d->hid,          d->vid,       d->dirty,
-                        d->cid,          d->foffset, d->voffset,      d->store_blobsize, d->chunksize,
-                        d->foffset + d->chunksize, static_cast<int64_t>(d->sig)};
+    int64_t values[] = {file->num_blobs,
+                        0,
+                        d->hid,
+                        d->vid,
+                        d->dirty,
+                        d->cid,
+                        d->foffset,
+                        d->voffset,
+                        d->store_blobsize,
+                        d->chunksize,
+                        d->foffset + d->chunksize,
+                        static_cast<int64_t>(d->sig)};
     bool ok = true;
     for (int i = 0; i < 12 && ok; i++)
         ok = sqlite3_bind_int64(stmt, i + 1, values[i]) == SQLITE_OK;
@@ -564,7 +574,8 @@ int descriptor_commit(file_t *file)
     }
     if (file->dirtymap && file->dirtymap->ptr) {
         for (uint64_t rid = 0; rid < file->dirtymap->num_bits; rid++) {
-            if (read_bit(file->dirtymap, rid) == OCCUPIED_BIT && setdirty_locked(file, static_cast<int64_t>(rid)) != 0) {
+            if (read_bit(file->dirtymap, rid) == OCCUPIED_BIT &&
+                setdirty_locked(file, static_cast<int64_t>(rid)) != 0) {
                 ErrnoKeeper keep;
                 OLOG(OLOG_ERROR, "%s: sync dirtymap to descriptor, errno=%d", path_of(file), errno);
                 sqldb_rollback_transaction(file->sdb);
@@ -588,7 +599,8 @@ int descriptor_ftruncate64(file_t *file, uint64_t size)
     if (!stmt)
         return -1;
     StmtUse use(stmt);
-    if (size > static_cast<uint64_t>(INT64_MAX) || sqlite3_bind_int64(stmt, 1, static_cast<int64_t>(size)) != SQLITE_OK) {
+    if (size > static_cast<uint64_t>(INT64_MAX) ||
+        sqlite3_bind_int64(stmt, 1, static_cast<int64_t>(size)) != SQLITE_OK) {
         OLOG(OLOG_ERROR, "bind_to_ftruncate_stmt: %s", orvex::db::errmsg(file));
         errno = EIO;
         return -1;
@@ -611,9 +623,12 @@ char *descriptor_print_hdr(file_t *file)
         j["size"] = h->filesize;
         j["vault size"] = h->vaultsize;
         j["number of chunks"] = h->num_chunks;
-        j["chunker"] = {{"algorithm", h->chk_algo},       {"minimum chunksize", h->min_chunksize},
-                        {"maximum chunksize", h->max_chunksize}, {"prime", h->primemod},
-                        {"x", h->x},                       {"window size", h->winsize}};
+        j["chunker"] = {{"algorithm", h->chk_algo},
+                        {"minimum chunksize", h->min_chunksize},
+                        {"maximum chunksize", h->max_chunksize},
+                        {"prime", h->primemod},
+                        {"x", h->x},
+                        {"window size", h->winsize}};
         const char *cry = h->cry_algo < CRYPTION_MAX ? crypter_methods[h->cry_algo]->name : "unknown";
         j["crypter"] = {{"algorithm", cry}};
         std::string text = j.dump(4);
@@ -698,8 +713,8 @@ chunkbase_t *descriptor_getchunk(file_t *file, int64_t fos)
     int64_t hid = sqlite3_column_int64(stmt, 0), vos = sqlite3_column_int64(stmt, 3),
             foffset = sqlite3_column_int64(stmt, 4), cks = sqlite3_column_int64(stmt, 5);
     if (!in_range(hid, INT32_MIN, INT32_MAX) || vos < 0 || foffset < 0 || !in_range(cks, 1, kMaxChunkSize)) {
-        OLOG(OLOG_ERROR, "%s: corrupt chunk row at offset %lld (hid %lld, vos %lld, fos %lld, cks %lld)",
-             path_of(file), static_cast<long long>(fos), static_cast<long long>(hid), static_cast<long long>(vos),
+        OLOG(OLOG_ERROR, "%s: corrupt chunk row at offset %lld (hid %lld, vos %lld, fos %lld, cks %lld)", path_of(file),
+             static_cast<long long>(fos), static_cast<long long>(hid), static_cast<long long>(vos),
              static_cast<long long>(foffset), static_cast<long long>(cks));
         errno = EIO;
         return nullptr;

@@ -14,7 +14,10 @@ namespace orvex::file {
 // The runtime's open flags as callers pass them (OS_O_*) to this platform's.
 int native_open_flags(int os_flags) noexcept;
 
-inline int access_mode(int os_flags) noexcept { return os_flags & OS_O_ACCMODE; }
+inline int access_mode(int os_flags) noexcept
+{
+    return os_flags & OS_O_ACCMODE;
+}
 inline bool wants_write(int os_flags) noexcept
 {
     return access_mode(os_flags) == OS_O_WRONLY || access_mode(os_flags) == OS_O_RDWR;

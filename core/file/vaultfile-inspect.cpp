@@ -17,10 +17,10 @@
 #include <xxhash.h>
 
 using orvex::fmt::ErrnoKeeper;
-using orvex::internal::ChunkHdrPtr;
-using orvex::internal::FilePtr;
 using orvex::fmt::get_be32;
 using orvex::fmt::StrPtr;
+using orvex::internal::ChunkHdrPtr;
+using orvex::internal::FilePtr;
 using namespace orvex::file;
 
 namespace {
@@ -102,8 +102,7 @@ bool walk_chunks(const file_t *f, std::vector<vault_chunk_info_t> &out)
             errno = EINVAL;
             return false;
         }
-        ChunkHdrPtr ch(
-            static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, offset, nullptr, 1)));
+        ChunkHdrPtr ch(static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, offset, nullptr, 1)));
         if (!ch) {
             if (errno == 0)
                 errno = EINVAL;
@@ -217,8 +216,7 @@ extern "C" int vaultfile_verify_chunks(const char *path) noexcept
             return -1;
         bool all_good = true;
         for (const auto &c : info) {
-            ChunkHdrPtr ch(
-                static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, c.voffset, nullptr, 1)));
+            ChunkHdrPtr ch(static_cast<chunk_hdr_t *>(header_get(FMT_CHUNK, f->fd, c.voffset, nullptr, 1)));
             if (!ch)
                 return -1;
             StrPtr cp(read_data_and_parities_from_file(f.get(), c.voffset + CHUNK_HDR_SIZE, c.store_chunksize));

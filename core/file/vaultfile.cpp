@@ -192,8 +192,8 @@ extern "C" int vaultfile_verify(file_t *vault, bool verify_cksum) noexcept
     const auto *hdr = static_cast<const filehdr_t *>(vault->hdr);
     const uint64_t size = static_cast<uint64_t>(vault->st.st_size);
     if (hdr->filesize != size) {
-        OLOG(OLOG_ERROR, "incorrect vault size: got=%llu, exptect=%llu",
-             static_cast<unsigned long long>(hdr->filesize), static_cast<unsigned long long>(size));
+        OLOG(OLOG_ERROR, "incorrect vault size: got=%llu, exptect=%llu", static_cast<unsigned long long>(hdr->filesize),
+             static_cast<unsigned long long>(size));
         errno = EINVAL;
         return -1;
     }

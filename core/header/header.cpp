@@ -57,8 +57,7 @@ bool read_at(int fd, uint64_t offset, uint8_t *buf, int len)
     int64_t got = do_read_upto(fd, buf, static_cast<size_t>(len));
     if (got != len) {
         int err = got < 0 ? errno : EIO;
-        OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got < 0 ? 0 : got),
-             strerror(err));
+        OLOG(OLOG_ERROR, "read: expected:%d,read:%u, %s", len, static_cast<unsigned>(got < 0 ? 0 : got), strerror(err));
         errno = err;
         return false;
     }

@@ -24,7 +24,7 @@
 //   ORVEX_TABLE_BEGIN
 //   const struct file_operations x_operations = {.open = x_open, ...};
 //   ORVEX_TABLE_END
-#define ORVEX_TABLE_BEGIN \
+#define ORVEX_TABLE_BEGIN                                                                                              \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmissing-field-initializers\"")
 #define ORVEX_TABLE_END _Pragma("GCC diagnostic pop")
 
@@ -74,8 +74,7 @@ inline const char *errtext(int err) noexcept
 // (each library keeps the errno its interface documents); `log_line`, when
 // given, is logged for either. errno is set last, after every destructor
 // inside `fn` ran, so clean-up can never overwrite the error reported.
-template <class R, class F>
-R c_edge(R fail, F &&fn, int other_err = EIO, const char *log_line = nullptr) noexcept
+template <class R, class F> R c_edge(R fail, F &&fn, int other_err = EIO, const char *log_line = nullptr) noexcept
 {
     int err = ENOMEM;
     try {

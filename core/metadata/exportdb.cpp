@@ -188,8 +188,7 @@ int check_parent_links_inner(file_t *file, const char *table)
 
 // No exception leaves a slot: allocation failures become ENOMEM (the
 // core's C edge).
-template <typename Fn>
-auto no_throw(Fn &&fn) -> decltype(fn())
+template <typename Fn> auto no_throw(Fn &&fn) -> decltype(fn())
 {
     using R = decltype(fn());
     return orvex::internal::c_edge(static_cast<R>(-1), fn, EIO, "out of memory");
@@ -390,7 +389,8 @@ int exportdb_iter(file_t *file, void *data)
 {
     auto *d = static_cast<exportdb_data_t *>(data);
     if (!d || !d->callback ||
-        (d->cmd != EXPORTDB_ITER_VAULTS && d->cmd != EXPORTDB_ITER_DATA_FILES && d->cmd != EXPORTDB_ITER_HASHDB_FILES) ||
+        (d->cmd != EXPORTDB_ITER_VAULTS && d->cmd != EXPORTDB_ITER_DATA_FILES &&
+         d->cmd != EXPORTDB_ITER_HASHDB_FILES) ||
         !stmt_of(file, d->cmd)) {
         errno = EINVAL;
         return -1;

@@ -25,8 +25,9 @@ extern "C" const char *const viddb_cmds[VIDDB_MAX] = {
 
 namespace {
 
-constexpr const char *kCreateItems = "CREATE TABLE IF NOT EXISTS items(hid      INTEGER NOT NULL,vid      INTEGER NOT "
-                                     "NULL,size     INTEGER NOT NULL,refcount INTEGER NOT NULL,PRIMARY KEY (hid, vid));";
+constexpr const char *kCreateItems =
+    "CREATE TABLE IF NOT EXISTS items(hid      INTEGER NOT NULL,vid      INTEGER NOT "
+    "NULL,size     INTEGER NOT NULL,refcount INTEGER NOT NULL,PRIMARY KEY (hid, vid));";
 constexpr const char *kCreateIndex = "CREATE INDEX IF NOT EXISTS index_0 ON items(hid,vid);";
 
 const char *path_of(const file_t *file)

@@ -59,9 +59,8 @@ extern "C" int64_t do_pread_upto(int fd, void *buf, size_t len, uint64_t offset)
     if (!offset_fits(len, offset))
         return -1;
     auto *p = static_cast<uint8_t *>(buf);
-    return move_all(len, [&](size_t done) {
-        return ::pread(fd, p + done, len - done, static_cast<off_t>(offset + done));
-    });
+    return move_all(len,
+                    [&](size_t done) { return ::pread(fd, p + done, len - done, static_cast<off_t>(offset + done)); });
 }
 
 extern "C" int do_pread_full(int fd, void *buf, size_t len, uint64_t offset) noexcept
@@ -87,10 +86,10 @@ extern "C" int do_pwrite_full(int fd, const void *buf, size_t len, uint64_t offs
     if (!offset_fits(len, offset))
         return -1;
     const auto *p = static_cast<const uint8_t *>(buf);
-    return write_result(move_all(len, [&](size_t done) {
-                            return ::pwrite(fd, p + done, len - done, static_cast<off_t>(offset + done));
-                        }),
-                        len);
+    return write_result(
+        move_all(len,
+                 [&](size_t done) { return ::pwrite(fd, p + done, len - done, static_cast<off_t>(offset + done)); }),
+        len);
 }
 
 extern "C" int do_write_full(int fd, const void *buf, size_t len) noexcept

@@ -148,10 +148,22 @@ extern "C" int str_add_data(str_t *s, const void *data, int len) noexcept
     return 0;
 }
 
-extern "C" int str_add_u8(str_t *s, uint8_t v) noexcept { return str_add_data(s, &v, sizeof v); }
-extern "C" int str_add_u16(str_t *s, uint16_t v) noexcept { return str_add_data(s, &v, sizeof v); }
-extern "C" int str_add_u32(str_t *s, uint32_t v) noexcept { return str_add_data(s, &v, sizeof v); }
-extern "C" int str_add_u64(str_t *s, uint64_t v) noexcept { return str_add_data(s, &v, sizeof v); }
+extern "C" int str_add_u8(str_t *s, uint8_t v) noexcept
+{
+    return str_add_data(s, &v, sizeof v);
+}
+extern "C" int str_add_u16(str_t *s, uint16_t v) noexcept
+{
+    return str_add_data(s, &v, sizeof v);
+}
+extern "C" int str_add_u32(str_t *s, uint32_t v) noexcept
+{
+    return str_add_data(s, &v, sizeof v);
+}
+extern "C" int str_add_u64(str_t *s, uint64_t v) noexcept
+{
+    return str_add_data(s, &v, sizeof v);
+}
 
 extern "C" int str_get_data(str_t *s, void *data, int len) noexcept
 {
@@ -163,9 +175,18 @@ extern "C" int str_get_data(str_t *s, void *data, int len) noexcept
     return len;
 }
 
-extern "C" int str_get_u8(str_t *s, uint8_t *out) noexcept { return str_get_data(s, out, sizeof *out); }
-extern "C" int str_get_u32(str_t *s, uint32_t *out) noexcept { return str_get_data(s, out, sizeof *out); }
-extern "C" int str_get_u64(str_t *s, uint64_t *out) noexcept { return str_get_data(s, out, sizeof *out); }
+extern "C" int str_get_u8(str_t *s, uint8_t *out) noexcept
+{
+    return str_get_data(s, out, sizeof *out);
+}
+extern "C" int str_get_u32(str_t *s, uint32_t *out) noexcept
+{
+    return str_get_data(s, out, sizeof *out);
+}
+extern "C" int str_get_u64(str_t *s, uint64_t *out) noexcept
+{
+    return str_get_data(s, out, sizeof *out);
+}
 
 extern "C" int str_get_be32toh(str_t *s, uint32_t *out) noexcept
 {

@@ -153,8 +153,9 @@ extern "C" int do_fallocate(int fd, int64_t offset, int64_t length) noexcept
         return -1;
     }
     if (::ftruncate(fd, static_cast<off_t>(length)) != 0) {
-        keep_errno([&] { OLOG(OLOG_ERROR, "ftruncate: fd %d to %lld, %s", fd, static_cast<long long>(length),
-                              std::strerror(errno)); });
+        keep_errno([&] {
+            OLOG(OLOG_ERROR, "ftruncate: fd %d to %lld, %s", fd, static_cast<long long>(length), std::strerror(errno));
+        });
         return -1;
     }
     return 0;

@@ -149,8 +149,7 @@ void thpool_wait(thpool_ *pool) noexcept
     // A pool without threads never drains its queue; waiting would hang.
     if (pool->num_threads_alive == 0)
         return;
-    pool->threads_all_idle.wait(guard,
-                                [pool] { return pool->jobqueue.empty() && pool->num_threads_working == 0; });
+    pool->threads_all_idle.wait(guard, [pool] { return pool->jobqueue.empty() && pool->num_threads_working == 0; });
 }
 
 void thpool_destroy(thpool_ *pool) noexcept

@@ -59,8 +59,8 @@ extern "C" char *timestamp_in_usec(void) noexcept
     struct timeval tv;
     ::gettimeofday(&tv, nullptr);
     char text[48];
-    int n = std::snprintf(text, sizeof text, "%lld-%ld", static_cast<long long>(tv.tv_sec),
-                          static_cast<long>(tv.tv_usec));
+    int n =
+        std::snprintf(text, sizeof text, "%lld-%ld", static_cast<long long>(tv.tv_sec), static_cast<long>(tv.tv_usec));
     char *out = static_cast<char *>(std::malloc(static_cast<size_t>(n) + 1));
     if (!out) {
         errno = ENOMEM;

@@ -6,8 +6,7 @@
 
 ArchiveSession::ArchiveSession(void *handle, const QString &path, const QString &password)
     : m_handle(handle), m_path(path), m_password(password)
-{
-}
+{}
 
 ArchiveSession::~ArchiveSession()
 {

@@ -41,9 +41,9 @@ public:
         bool isFolder = false;
     };
     struct Step {
-        int change = 0;     // a trellis_vesk_change: 0 added, 1 changed, 2 unchanged, 3 deleted
+        int change = 0;       // a trellis_vesk_change: 0 added, 1 changed, 2 unchanged, 3 deleted
         qint64 timestamp = 0; // start time of the step's version
-        PathEntry entry;    // for a deletion: the state the entry had before it went
+        PathEntry entry;      // for a deletion: the state the entry had before it went
     };
     struct Stat {
         qint64 folders = 0;
@@ -57,7 +57,8 @@ public:
     int statSum(int versionId, const QString &path, Stat *out);
     // Names matching the glob `pattern` in one version, or in every finished
     // version with versionId -1 (once per added or changed state).
-    int find(int versionId, const QString &pattern, bool ignoreCase, const std::function<bool(const PathEntry &)> &onMatch);
+    int find(int versionId, const QString &pattern, bool ignoreCase,
+             const std::function<bool(const PathEntry &)> &onMatch);
     // Each finished version in which `path` exists, and where it went.
     int history(const QString &path, const std::function<bool(const Step &)> &onStep);
     int close();

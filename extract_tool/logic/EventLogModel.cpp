@@ -78,12 +78,14 @@ void EventLogModel::sort()
     auto timeKey = [](const EventLogEntry &e) { return e.time.isValid() ? e.time.toMSecsSinceEpoch() : LLONG_MIN; };
     auto compare = [this, &timeKey](const EventLogEntry &a, const EventLogEntry &b) {
         switch (m_sortColumn) {
-        case TypeColumn: return a.level < b.level ? -1 : (a.level > b.level ? 1 : 0);
+        case TypeColumn:
+            return a.level < b.level ? -1 : (a.level > b.level ? 1 : 0);
         case DateColumn: {
             const qint64 x = timeKey(a), y = timeKey(b);
             return x < y ? -1 : (x > y ? 1 : 0);
         }
-        default: return QString::compare(a.message, b.message, Qt::CaseInsensitive);
+        default:
+            return QString::compare(a.message, b.message, Qt::CaseInsensitive);
         }
     };
     const bool descending = m_sortOrder == Qt::DescendingOrder;

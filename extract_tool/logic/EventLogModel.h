@@ -15,11 +15,11 @@
 #include <QVector>
 
 struct EventLogEntry {
-    QString line;      // as read from the file
-    QDateTime time;    // invalid when the line has no date
-    int level = 0;     // Hcommon::Logger::LogLevel; 0 when there is none
+    QString line;   // as read from the file
+    QDateTime time; // invalid when the line has no date
+    int level = 0;  // Hcommon::Logger::LogLevel; 0 when there is none
     QString message;
-    int order = 0;     // position in the file, which breaks ties
+    int order = 0; // position in the file, which breaks ties
 };
 
 class EventLogModel {

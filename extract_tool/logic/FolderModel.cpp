@@ -99,9 +99,12 @@ void FolderModel::sortEntries(const QString &key, int column, bool ascending)
         return;
     auto less = [column](const VeskItemInfo *a, const VeskItemInfo *b) {
         switch (column) {
-        case 1: return QString::compare(a->name, b->name, Qt::CaseInsensitive) < 0;
-        case 2: return a->mtime < b->mtime;
-        default: return a->totalSize < b->totalSize;
+        case 1:
+            return QString::compare(a->name, b->name, Qt::CaseInsensitive) < 0;
+        case 2:
+            return a->mtime < b->mtime;
+        default:
+            return a->totalSize < b->totalSize;
         }
     };
     std::stable_sort(it->begin(), it->end(), [&](const VeskItemInfo *a, const VeskItemInfo *b) {

@@ -17,11 +17,11 @@
 
 // One listing made on a worker thread.
 struct ListingBatch {
-    bool versions = false;     // a version list (items are version roots)
+    bool versions = false; // a version list (items are version roots)
     int versionId = -1;
-    QString path;              // the listed folder
-    QString parentKey;         // key of the listed folder's item
-    int result = 0;            // library result
+    QString path;      // the listed folder
+    QString parentKey; // key of the listed folder's item
+    int result = 0;    // library result
     std::vector<std::unique_ptr<VeskItemInfo>> items;
 };
 

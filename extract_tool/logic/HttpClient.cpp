@@ -45,7 +45,8 @@ HttpResponse HttpClient::run(const HttpRequest &request)
         return failure(QNetworkReply::OperationCanceledError, 0, QStringLiteral("The request was cancelled."));
 
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(buildRequest(request), request.method, request.body));
+    std::unique_ptr<QNetworkReply> reply(
+        manager.sendCustomRequest(buildRequest(request), request.method, request.body));
     m_reply = reply.get();
 
     bool tooLarge = false;

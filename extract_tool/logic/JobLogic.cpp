@@ -127,13 +127,24 @@ JobCounts countJobs(const QVector<JobRow> &jobs)
     for (const JobRow &j : jobs) {
         ++c.total;
         switch (j.status) {
-        case oj::kExtracting: ++c.extracting; break;
-        case oj::kPaused: ++c.paused; break;
+        case oj::kExtracting:
+            ++c.extracting;
+            break;
+        case oj::kPaused:
+            ++c.paused;
+            break;
         case oj::kQueued:
-        case oj::kQueuedToResume: ++c.queued; break;
-        case oj::kCompleted: ++c.completed; break;
-        case oj::kFailed: ++c.failed; break;
-        default: break;
+        case oj::kQueuedToResume:
+            ++c.queued;
+            break;
+        case oj::kCompleted:
+            ++c.completed;
+            break;
+        case oj::kFailed:
+            ++c.failed;
+            break;
+        default:
+            break;
         }
     }
     return c;
@@ -246,7 +257,8 @@ bool isSameOrInside(const QString &destination, const QString &source)
 {
     if (isPrefix(components(source), components(destination)))
         return true;
-    const QString realSource = QFileInfo(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'))).canonicalFilePath();
+    const QString realSource =
+        QFileInfo(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'))).canonicalFilePath();
     const QString realDest =
         QFileInfo(QString(destination).replace(QLatin1Char('\\'), QLatin1Char('/'))).canonicalFilePath();
     return !realSource.isEmpty() && !realDest.isEmpty() && isPrefix(components(realSource), components(realDest));

@@ -7,17 +7,17 @@ using Hcommon::Logger;
 const std::vector<LanguageEntry> &languageEntries()
 {
     static const std::vector<LanguageEntry> table = {
-        {1029, "cs_cz", "Čeština"},          {1030, "da_dk", "Dansk"},
-        {1031, "de_de", "Deutsch"},          {1032, "el_gr", "ελληνικά"},
-        {1033, "en_us", "English"},          {3082, "es_es", "Español (España)"},
-        {1035, "fi_fi", "Suomi"},            {1036, "fr_fr", "français"},
-        {1038, "hu_hu", "Magyar"},           {1040, "it_it", "Italiano"},
-        {1041, "ja_jp", "日本語"},           {1042, "ko_kr", "한국어"},
-        {2068, "nb_no", "Norsk (Nynorsk)"},  {1043, "nl_nl", "Nederlands"},
-        {1045, "pl_pl", "Polski"},           {1046, "pt_br", "Português (Brasil)"},
-        {1048, "ro_ro", "română"},           {1049, "ru_ru", "Русский"},
-        {1053, "sv_se", "Svenska"},          {1054, "th_th", "ไทย"},
-        {1055, "tr_tr", "Türkçe"},           {2052, "zh_cn", "中文(简体)"},
+        {1029, "cs_cz", "Čeština"},         {1030, "da_dk", "Dansk"},
+        {1031, "de_de", "Deutsch"},         {1032, "el_gr", "ελληνικά"},
+        {1033, "en_us", "English"},         {3082, "es_es", "Español (España)"},
+        {1035, "fi_fi", "Suomi"},           {1036, "fr_fr", "français"},
+        {1038, "hu_hu", "Magyar"},          {1040, "it_it", "Italiano"},
+        {1041, "ja_jp", "日本語"},          {1042, "ko_kr", "한국어"},
+        {2068, "nb_no", "Norsk (Nynorsk)"}, {1043, "nl_nl", "Nederlands"},
+        {1045, "pl_pl", "Polski"},          {1046, "pt_br", "Português (Brasil)"},
+        {1048, "ro_ro", "română"},          {1049, "ru_ru", "Русский"},
+        {1053, "sv_se", "Svenska"},         {1054, "th_th", "ไทย"},
+        {1055, "tr_tr", "Türkçe"},          {2052, "zh_cn", "中文(简体)"},
         {1028, "zh_tw", "中文(繁體)"},
     };
     return table;
@@ -152,10 +152,18 @@ bool OrvexExToolSettings::updateGlobalSettingsInfo(const GlobalSettings &info, i
             }
         }
         switch (f.bit) {
-        case UpdateNotificationField: m_global.updateNotification = info.updateNotification; break;
-        case AutoCheckUpdatesField: m_global.autoCheckUpdates = info.autoCheckUpdates; break;
-        case RegionField: m_global.region = info.region; break;
-        case DeleteArchiveField: m_global.deleteArchive = info.deleteArchive; break;
+        case UpdateNotificationField:
+            m_global.updateNotification = info.updateNotification;
+            break;
+        case AutoCheckUpdatesField:
+            m_global.autoCheckUpdates = info.autoCheckUpdates;
+            break;
+        case RegionField:
+            m_global.region = info.region;
+            break;
+        case DeleteArchiveField:
+            m_global.deleteArchive = info.deleteArchive;
+            break;
         }
     }
     emit finishedSignal();

@@ -13,9 +13,9 @@
 #include <vector>
 
 struct LanguageEntry {
-    int id;            // Windows language id
-    const char *code;  // also the suffix of the translation file
-    const char *name;  // display name in its own language (UTF-8)
+    int id;           // Windows language id
+    const char *code; // also the suffix of the translation file
+    const char *name; // display name in its own language (UTF-8)
 };
 
 // The fixed table of languages, in menu order.

@@ -50,8 +50,7 @@ struct CatalogueResult {
 // matching entry without a version or whose download address is not an
 // absolute http(s) URL, is Malformed (the address is opened in the user's
 // browser, so another scheme is never accepted).
-CatalogueResult parseReleaseCatalogue(const QByteArray &xml, const QString &applicationId,
-                                      const QString &platformName);
+CatalogueResult parseReleaseCatalogue(const QByteArray &xml, const QString &applicationId, const QString &platformName);
 
 // Versions are dot-separated decimal numbers compared part by part from the
 // left; a missing part counts as 0, so "1.2" equals "1.2.0" and "1.10" is

@@ -25,10 +25,12 @@ void RemoveVeskFileThread::run()
     const QString tool = QStringLiteral("Orvex Extract Tool");
     const QString name = QDir(local).dirName();
     if (ok)
-        Logger::instance()->logText(Logger::Info, tr("[%1] [%2] Delete \"%3\".").arg(tool, name, QDir::toNativeSeparators(local)));
+        Logger::instance()->logText(Logger::Info,
+                                    tr("[%1] [%2] Delete \"%3\".").arg(tool, name, QDir::toNativeSeparators(local)));
     else
-        Logger::instance()->logText(Logger::Error, tr("[%1] [%2] Failed to delete VESK folder. File is undeletable. Failed "
-                                                      "to delete folder. Check the folder properties.")
-                                                       .arg(tool, name));
+        Logger::instance()->logText(Logger::Error,
+                                    tr("[%1] [%2] Failed to delete VESK folder. File is undeletable. Failed "
+                                       "to delete folder. Check the folder properties.")
+                                        .arg(tool, name));
     emit removeVeskFinshedSignal(ok, m_path);
 }

@@ -73,7 +73,8 @@ public:
     void on_totals(const oj::Totals &totals) override
     {
         m_t.m_totals = totals;
-        m_t.logLine(Logger::Info, m_t.counted(tr("[%1] [%2] Started to extract data to \"%5\". Folders: %4. Files:%3.")));
+        m_t.logLine(Logger::Info,
+                    m_t.counted(tr("[%1] [%2] Started to extract data to \"%5\". Folders: %4. Files:%3.")));
     }
 
     void on_file_progress(const oj::FileEvent &e) override
@@ -98,8 +99,9 @@ public:
                                       .arg(r.code)
                                       .arg(m_t.m_jobId)
                                       .arg(qs(r.message));
-            m_t.logLine(Logger::Error, tr("[%1] [%2] Failed to extract %3.")
-                                           .arg(QLatin1String(kTool), m_t.m_displayName, JobLogic::printablePath(r.source)));
+            m_t.logLine(Logger::Error,
+                        tr("[%1] [%2] Failed to extract %3.")
+                            .arg(QLatin1String(kTool), m_t.m_displayName, JobLogic::printablePath(r.source)));
             return;
         }
         const bool written = r.outcome == oj::Outcome::Restored || r.outcome == oj::Outcome::Replaced ||
@@ -132,9 +134,9 @@ public:
         const oj::ResumePoint &p = m_point;
         if (m_t.m_state && !m_t.m_state->set_resume_point(p.version, p.path) && !m_stateWarned) {
             m_stateWarned = true;
-            m_t.logLine(Logger::Warning, QStringLiteral("[%1] [%2] %3")
-                                             .arg(QLatin1String(kTool), m_t.m_displayName,
-                                                  qs(m_t.m_state->last_error())));
+            m_t.logLine(Logger::Warning,
+                        QStringLiteral("[%1] [%2] %3")
+                            .arg(QLatin1String(kTool), m_t.m_displayName, qs(m_t.m_state->last_error())));
         }
     }
 
@@ -175,8 +177,8 @@ private:
     Clock::time_point m_lastPoint;
 };
 
-RestoreVeskFileListThread::RestoreVeskFileListThread(const QString &sourcePath, QVector<VeskItemInfo> items,
-                                                     int jobId, QObject *parent)
+RestoreVeskFileListThread::RestoreVeskFileListThread(const QString &sourcePath, QVector<VeskItemInfo> items, int jobId,
+                                                     QObject *parent)
     : QThread(parent), m_sourcePath(sourcePath), m_items(std::move(items)), m_jobId(jobId)
 {
     qRegisterMetaType<JobProgress>("JobProgress");
@@ -267,21 +269,25 @@ bool RestoreVeskFileListThread::openSession(std::unique_ptr<oj::Archive> &out)
     req.temp_folder = AppPaths::toLibraryPath(AppPaths::appDataFolder()).toUtf8().toStdString();
     // A pause cancels the open; it is made again once the job is released.
     req.cancelled = [this] {
-        qDebug().noquote() << QStringLiteral("RestoreVeskFileListThread::trellis_open_vesk_callback time: %1").arg(now());
+        qDebug().noquote()
+            << QStringLiteral("RestoreVeskFileListThread::trellis_open_vesk_callback time: %1").arg(now());
         return pausedOrStopped();
     };
     int ret = oj::kCancelled;
     while (!m_stop.load()) {
-        qDebug().noquote() << QStringLiteral("RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 Start: %2, vesk file: %1")
+        qDebug().noquote() << QStringLiteral(
+                                  "RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 Start: %2, vesk file: %1")
                                   .arg(m_sourcePath, now());
         ret = oj::open_archive(req, out);
-        qDebug().noquote() << QStringLiteral("RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 Finished: %2, vesk file: %1")
-                                  .arg(m_sourcePath, now());
+        qDebug().noquote()
+            << QStringLiteral("RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 Finished: %2, vesk file: %1")
+                   .arg(m_sourcePath, now());
         if (ret == oj::kOk)
             return true;
-        qDebug().noquote() << QStringLiteral("RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 fail ret = %1, vesk file: %2")
-                                  .arg(ret)
-                                  .arg(m_sourcePath);
+        qDebug().noquote()
+            << QStringLiteral("RestoreVeskFileListThread::veskOpen trellis_vesk_open_v2 fail ret = %1, vesk file: %2")
+                   .arg(ret)
+                   .arg(m_sourcePath);
         if (ret != oj::kCancelled)
             break;
         waitWhilePaused();
@@ -290,15 +296,18 @@ bool RestoreVeskFileListThread::openSession(std::unique_ptr<oj::Archive> &out)
     if (!QFileInfo::exists(QString(m_sourcePath).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
         m_result.store(oj::kNoVersion);
         logLine(Logger::Error,
-                head + tr("Failed to open VESK folder. VESK folder does not exist. Ensure folder exists and try again."));
+                head +
+                    tr("Failed to open VESK folder. VESK folder does not exist. Ensure folder exists and try again."));
     } else if (m_stop.load()) {
         m_result.store(oj::kCancelled);
-        logLine(Logger::Warning, counted(tr("[%1] [%2] User stopped extracting data to \"%5\". Folders: %4. Files: %3.")));
+        logLine(Logger::Warning,
+                counted(tr("[%1] [%2] User stopped extracting data to \"%5\". Folders: %4. Files: %3.")));
     } else {
         m_result.store(ret);
-        logLine(Logger::Error, head + (ret == oj::kBadPassword
-                                           ? tr("Incorrect password. Verify password is correct before trying again.")
-                                           : tr("Unknown VESK folder format. Confirm integrity of VESK folder and try again.")));
+        logLine(Logger::Error,
+                head + (ret == oj::kBadPassword
+                            ? tr("Incorrect password. Verify password is correct before trying again.")
+                            : tr("Unknown VESK folder format. Confirm integrity of VESK folder and try again.")));
     }
     return false;
 }
@@ -363,14 +372,16 @@ void RestoreVeskFileListThread::logOutcome(const oj::Summary &summary)
                                      .arg(QLatin1String(kTool), m_displayName));
     if (summary.stopped || m_stop.load()) {
         m_result.store(oj::kCancelled);
-        logLine(Logger::Warning, counted(tr("[%1] [%2] User stopped extracting data to \"%5\". Folders: %4. Files: %3.")));
+        logLine(Logger::Warning,
+                counted(tr("[%1] [%2] User stopped extracting data to \"%5\". Folders: %4. Files: %3.")));
         return;
     }
     m_result.store(summary.status);
     if (summary.status == oj::kOk) {
         QString line;
         if (m_policy == int(oj::Policy::Replace))
-            line = tr("[%1] [%2] Finished extracting data to \"%5\". Folders: %4. Files: %3. Replaced file number: %6.");
+            line =
+                tr("[%1] [%2] Finished extracting data to \"%5\". Folders: %4. Files: %3. Replaced file number: %6.");
         else if (m_policy == int(oj::Policy::Skip))
             line = tr("[%1] [%2] Finished extracting data to \"%5\". Folders: %4. Files: %3. Skipped file number: %6.");
         else
@@ -378,8 +389,9 @@ void RestoreVeskFileListThread::logOutcome(const oj::Summary &summary)
         const long long n = m_policy == int(oj::Policy::Replace) ? summary.counters.replaced : summary.counters.skipped;
         logLine(Logger::Info, counted(line, QString::number(n)));
     } else if (summary.status == oj::kDiskFull) {
-        logLine(Logger::Error, counted(tr("[%1] [%2] Failed to extract data to \"%5\". Insufficient storage space. Free up "
-                                          "disk space or increase storage capacity. Folders: %4. Files: %3.")));
+        logLine(Logger::Error,
+                counted(tr("[%1] [%2] Failed to extract data to \"%5\". Insufficient storage space. Free up "
+                           "disk space or increase storage capacity. Folders: %4. Files: %3.")));
     } else {
         logLine(Logger::Error, counted(tr("[%1] [%2] Failed to extract data to \"%5\". Some files failed to extract. "
                                           "Folders: %4. Files: %3.")));

@@ -73,7 +73,8 @@ void UpdateChecker::checkUpdate()
     // The report runs on the worker thread: hand the result over queued. This
     // object outlives every worker (shutdown() waits for them).
     auto onReport = [this, id](const UpdateResult &result) {
-        QMetaObject::invokeMethod(this, [this, id, result] { report(id, result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id, result] { report(id, result); }, Qt::QueuedConnection);
     };
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("UpdateNotification"));
@@ -82,7 +83,8 @@ void UpdateChecker::checkUpdate()
     connect(thread, &QThread::started, worker, &UpdateNotification::process);
     // Direct: the GUI thread may be waiting for this thread in shutdown().
     connect(worker, &UpdateNotification::finished, thread, &QThread::quit, Qt::DirectConnection);
-    connect(thread, &QThread::finished, this, [this, id] { reap(id); }, Qt::QueuedConnection);
+    connect(
+        thread, &QThread::finished, this, [this, id] { reap(id); }, Qt::QueuedConnection);
     m_running.push_back({id, thread, worker});
     thread->start(QThread::InheritPriority);
 }

@@ -44,8 +44,7 @@ UpdateNotification::UpdateNotification(const UpdateServer &server, const QString
                                        int timeoutMs, ReportCallback report, QObject *parent)
     : QObject(parent), m_server(server), m_programVersion(programVersion), m_manual(manual), m_timeoutMs(timeoutMs),
       m_report(std::move(report)), m_client(this)
-{
-}
+{}
 
 HttpRequest UpdateNotification::buildRequest(const UpdateServer &server, int timeoutMs)
 {
@@ -71,8 +70,8 @@ UpdateResult UpdateNotification::evaluate(const HttpResponse &response, const QS
                                                      : response.errorString;
         return out;
     }
-    const CatalogueResult catalogue = parseReleaseCatalogue(response.body, QString::fromLatin1(kApplicationId),
-                                                            QString::fromLatin1(kPlatformName));
+    const CatalogueResult catalogue =
+        parseReleaseCatalogue(response.body, QString::fromLatin1(kApplicationId), QString::fromLatin1(kPlatformName));
     if (catalogue.status == CatalogueResult::Malformed) {
         out.message = catalogue.error;
         return out;
@@ -116,9 +115,9 @@ void UpdateNotification::process()
         if (!m_stop.load()) {
             result = evaluate(response, m_programVersion, m_manual);
             if (!result.succeeded)
-                Logger::instance()->logText(
-                    Logger::Warning, QStringLiteral("[Orvex Extract Tool] Unable to check for update (%1): %2")
-                                         .arg(request.url.toString(), result.message));
+                Logger::instance()->logText(Logger::Warning,
+                                            QStringLiteral("[Orvex Extract Tool] Unable to check for update (%1): %2")
+                                                .arg(request.url.toString(), result.message));
         }
     }
     if (m_stop.load())

@@ -41,8 +41,8 @@ struct UpdateServer {
 
 // What one check found out, handed to the main window.
 struct UpdateResult {
-    bool manual = false;            // started from "Check for Updates"
-    bool succeeded = false;         // the catalogue was fetched and understood
+    bool manual = false;    // started from "Check for Updates"
+    bool succeeded = false; // the catalogue was fetched and understood
     bool newerAvailable = false;
     bool connectionProblem = false; // TLS handshake or certificate failure
     QString version;

@@ -60,14 +60,17 @@ int VeskFile::openFile(const QString &password, const QString &workFolder)
     const QByteArray path = AppPaths::toLibraryPath(m_path).toUtf8();
     const QByteArray work = AppPaths::toLibraryPath(workFolder).toUtf8();
     const QByteArray pw = password.toUtf8();
-    qDebug().noquote() << QStringLiteral("VeskFile::openFile trellis_vesk_open_v2 Start: %2, vesk file: %1").arg(m_path, now());
+    qDebug().noquote()
+        << QStringLiteral("VeskFile::openFile trellis_vesk_open_v2 Start: %2, vesk file: %1").arg(m_path, now());
     void *handle = nullptr;
     const int ret = trellis_vesk_open_v2(path.constData(), password.isEmpty() ? nullptr : pw.constData(), &handle,
                                          work.constData(), openCancelCallback, this);
-    qDebug().noquote() << QStringLiteral("VeskFile::openFile trellis_vesk_open_v2 Finished: %2, vesk file: %1").arg(m_path, now());
+    qDebug().noquote()
+        << QStringLiteral("VeskFile::openFile trellis_vesk_open_v2 Finished: %2, vesk file: %1").arg(m_path, now());
     if (ret != 0) {
         // The password itself never reaches the debug output.
-        qDebug().noquote() << QStringLiteral("VeskFile::openFile trellis_vesk_open_v2 fail ret = %1, vesk file: %2, password: %3")
+        qDebug().noquote() << QStringLiteral(
+                                  "VeskFile::openFile trellis_vesk_open_v2 fail ret = %1, vesk file: %2, password: %3")
                                   .arg(ret)
                                   .arg(m_path, maskedPassword(password));
         if (handle)
@@ -88,8 +91,7 @@ void *VeskFile::takeHandle()
 OpenVeskFileThread::OpenVeskFileThread(const QString &path, const QString &password, const QString &workFolder,
                                        QObject *parent)
     : QThread(parent), m_path(path), m_password(password), m_workFolder(workFolder)
-{
-}
+{}
 
 OpenVeskFileThread::~OpenVeskFileThread()
 {
@@ -136,8 +138,7 @@ void OpenVeskFileThread::run()
 
 QueryVeskFileListThread::QueryVeskFileListThread(ArchiveSessionPtr session, QObject *parent)
     : QThread(parent), m_session(std::move(session))
-{
-}
+{}
 
 QueryVeskFileListThread::~QueryVeskFileListThread()
 {
@@ -185,7 +186,8 @@ ListingBatch QueryVeskFileListThread::listFolder(const Target &t)
         return !m_stop.load(); // a stopped browser stops the listing too
     });
     if (batch.result != 0)
-        qDebug().noquote() << QStringLiteral("VeskFileInfo::veskFolderList trellis_vesk_list_folder fail ret = %1, path: %2")
+        qDebug().noquote() << QStringLiteral(
+                                  "VeskFileInfo::veskFolderList trellis_vesk_list_folder fail ret = %1, path: %2")
                                   .arg(batch.result)
                                   .arg(t.path);
     return batch;
@@ -202,7 +204,8 @@ void QueryVeskFileListThread::run()
             versions.result = m_session->listVersions([&](const ArchiveSession::Version &v) {
                 qDebug().noquote() << QStringLiteral("versio:%1 %2")
                                           .arg(v.versionId)
-                                          .arg(QDateTime::fromSecsSinceEpoch(v.timestamp).toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+                                          .arg(QDateTime::fromSecsSinceEpoch(v.timestamp)
+                                                   .toString(QStringLiteral("yyyy/MM/dd HH:mm")));
                 auto item = std::make_unique<VeskItemInfo>();
                 item->parentPath = QStringLiteral("\\");
                 item->mtime = v.timestamp;
@@ -212,9 +215,10 @@ void QueryVeskFileListThread::run()
                 return !m_stop.load();
             });
             if (versions.result != 0)
-                qDebug().noquote() << QStringLiteral("VeskFileInfo::veskFolderList trellis_vesk_list_versions fail ret = %1, path: %2")
-                                          .arg(versions.result)
-                                          .arg(m_session->path());
+                qDebug().noquote()
+                    << QStringLiteral("VeskFileInfo::veskFolderList trellis_vesk_list_versions fail ret = %1, path: %2")
+                           .arg(versions.result)
+                           .arg(m_session->path());
             std::vector<Target> roots;
             for (const auto &v : versions.items)
                 roots.push_back(Target{v->versionId, v->fullPath(), v->key()});
@@ -252,8 +256,7 @@ void QueryVeskFileListThread::run()
 StatVeskFileListThread::StatVeskFileListThread(ArchiveSessionPtr session, std::vector<Request> requests,
                                                QObject *parent)
     : QThread(parent), m_session(std::move(session)), m_requests(std::move(requests))
-{
-}
+{}
 
 std::vector<StatVeskFileListThread::Result> StatVeskFileListThread::takeResults()
 {
@@ -271,7 +274,8 @@ void StatVeskFileListThread::run()
         Result res{r.key, 0, {}};
         res.code = m_session->statSum(r.versionId, r.path, &res.stat);
         if (res.code != 0)
-            qDebug().noquote() << QStringLiteral("VeskFileInfo::veskStatSum trellis_vesk_get_stat_sum fail ret = %1, path: %2")
+            qDebug().noquote() << QStringLiteral(
+                                      "VeskFileInfo::veskStatSum trellis_vesk_get_stat_sum fail ret = %1, path: %2")
                                       .arg(res.code)
                                       .arg(r.path);
         QMutexLocker lock(&m_mutex);
@@ -287,8 +291,7 @@ FindVeskFileThread::FindVeskFileThread(ArchiveSessionPtr session, int versionId,
                                        bool ignoreCase, int limit, QObject *parent)
     : QThread(parent), m_session(std::move(session)), m_versionId(versionId), m_pattern(pattern),
       m_ignoreCase(ignoreCase), m_limit(limit)
-{
-}
+{}
 
 std::vector<VeskItemInfo> FindVeskFileThread::takeMatches()
 {
@@ -323,8 +326,7 @@ void FindVeskFileThread::run()
 
 HistoryVeskFileThread::HistoryVeskFileThread(ArchiveSessionPtr session, const QString &path, QObject *parent)
     : QThread(parent), m_session(std::move(session)), m_path(path)
-{
-}
+{}
 
 std::vector<ArchiveSession::Step> HistoryVeskFileThread::takeSteps()
 {

@@ -128,9 +128,7 @@ int run(const QString &dir)
     QElapsedTimer tick;
     qint64 longestPauseMs = 0;
     QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestPauseMs = qMax(longestPauseMs, tick.restart());
-    });
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { longestPauseMs = qMax(longestPauseMs, tick.restart()); });
     bool shown = false;
     QObject::connect(&page, &VeskFileInfo::pageShown, [&] {
         if (page.table()->rowCount() > 0)

@@ -136,7 +136,8 @@ public:
     {
         return QByteArray("<softwareRelease><application><applicationName>") + UpdateNotification::kApplicationId +
                "</applicationName><companyName>Halvern</companyName><platform><platformName>Windows"
-               "</platformName><software><version>" + version + "</version><buildNumber>" + build +
+               "</platformName><software><version>" +
+               version + "</version><buildNumber>" + build +
                "</buildNumber><releaseDate>2024/05/02</releaseDate><downloadURL>"
                "https://downloads.halvern.example/OrvexExTool.exe</downloadURL></software></platform>"
                "</application></softwareRelease>";
@@ -156,8 +157,7 @@ private:
     }
 };
 
-template <typename T>
-T *modal()
+template <typename T> T *modal()
 {
     return qobject_cast<T *>(QApplication::activeModalWidget());
 }
@@ -177,7 +177,6 @@ QAction *actionNamed(QWidget *w, const QString &text)
             return a;
     return nullptr;
 }
-
 
 using Shoot = std::function<void(const QString &, QWidget *)>;
 
@@ -241,9 +240,7 @@ std::vector<Step> dialogSteps(MainWindow *w, UpdateService *svc, Shoot shoot, st
              modal<About>()->close();
          }},
         {"notices", [] { return !QApplication::activeModalWidget(); },
-         [=] {
-             later([=] { actionNamed(w, QStringLiteral("Open Source && Third Party Software"))->trigger(); });
-         }},
+         [=] { later([=] { actionNamed(w, QStringLiteral("Open Source && Third Party Software"))->trigger(); }); }},
         {"notices shown", [] { return modal<LicenseInfo>() != nullptr; },
          [=] {
              shoot("17-notices.png", modal<LicenseInfo>());
@@ -283,7 +280,6 @@ std::vector<Step> dialogSteps(MainWindow *w, UpdateService *svc, Shoot shoot, st
     };
 }
 
-
 // The browser alone, for runs in another language or at another scale
 // factor: the plain folder with its first folder selected, then everything
 // at its root checked. `prefix` starts every file name.
@@ -297,8 +293,7 @@ std::vector<Step> browserSteps(MainWindow *w, const QString &plain, const QStrin
              shoot(prefix + QStringLiteral("-welcome.png"), w);
              emit w->openVeskFileSignal(plain);
          }},
-        {"folder listed",
-         [=] { return w->pages()->currentWidget() == browser && browser->hasFolder() && idle(); },
+        {"folder listed", [=] { return w->pages()->currentWidget() == browser && browser->hasFolder() && idle(); },
          [=] {
              if (QTreeWidgetItem *v = browser->tree()->topLevelItem(0); v && v->childCount() > 0) {
                  QTreeWidgetItem *f = v->child(0);
@@ -364,7 +359,8 @@ std::vector<Step> searchSteps(MainWindow *w, const QString &folder, const QStrin
              for (const VeskItemInfo *v : browser->model()->versionRoots())
                  times.insert(v->versionId, v->mtime);
              VeskItemInfo longName = rows.empty() ? VeskItemInfo() : rows.back();
-             longName.name = QStringLiteral("北海道の家族旅行_2023年夏_最終編集版_高画質_ディレクターズカット_完全版.txt");
+             longName.name =
+                 QStringLiteral("北海道の家族旅行_2023年夏_最終編集版_高画質_ディレクターズカット_完全版.txt");
              longName.parentPath = QStringLiteral("\\日本語\\写真とビデオ\\二〇二三年");
              longName.isFolder = 0;
              longName.totalSize = 7340032;
@@ -541,8 +537,7 @@ int main(int argc, char *argv[])
          }},
         {"welcome page", [&] { return window.isVisible() && !QApplication::activeModalWidget(); },
          [&] { shoot("01-welcome.png", &window); }},
-        {"open the locked folder", [] { return true; },
-         [&] { emit window.openVeskFileSignal(locked); }},
+        {"open the locked folder", [] { return true; }, [&] { emit window.openVeskFileSignal(locked); }},
         {"password dialog", [&] { return passwordDialog() != nullptr; },
          [&] {
              VerifyPassword *d = passwordDialog();
@@ -643,8 +638,8 @@ int main(int argc, char *argv[])
          [&] {
              // How a long non-Latin file name fits a row: elided in the middle.
              jobs()->job(1)->restoreProgressUpdate(
-                 1, QStringLiteral("\\写真\\北海道の家族旅行_2023年夏_最終編集版_高画質_ディレクターズカット.mp4"), 1, 100,
-                 1);
+                 1, QStringLiteral("\\写真\\北海道の家族旅行_2023年夏_最終編集版_高画質_ディレクターズカット.mp4"), 1,
+                 100, 1);
          }},
         {"long name shown", [] { return true; }, [&] { shoot("09-background-tasks.png", jobs()); }},
     };

@@ -12,11 +12,16 @@ namespace {
 QString pictureFor(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Warning: return QStringLiteral(":/images/popup_warning.png");
-    case QMessageBox::Critical: return QStringLiteral(":/images/popup_error.png");
-    case QMessageBox::Question: return QStringLiteral(":/images/popup_help.png");
-    case QMessageBox::Information: return QStringLiteral(":/images/popup_info.png");
-    default: return QString();
+    case QMessageBox::Warning:
+        return QStringLiteral(":/images/popup_warning.png");
+    case QMessageBox::Critical:
+        return QStringLiteral(":/images/popup_error.png");
+    case QMessageBox::Question:
+        return QStringLiteral(":/images/popup_help.png");
+    case QMessageBox::Information:
+        return QStringLiteral(":/images/popup_info.png");
+    default:
+        return QString();
     }
 }
 
@@ -54,9 +59,12 @@ QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &t
         QMessageBox::StandardButton button;
         const char *caption;
     } order[] = {
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Hcommon", "Yes")},       {QMessageBox::No, QT_TRANSLATE_NOOP("Hcommon", "No")},
-        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Hcommon", "OK")},         {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Hcommon", "Cancel")},
-        {QMessageBox::Close, QT_TRANSLATE_NOOP("Hcommon", "Close")},   {QMessageBox::Retry, QT_TRANSLATE_NOOP("Hcommon", "Retry")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Hcommon", "Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Hcommon", "No")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Hcommon", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Hcommon", "Cancel")},
+        {QMessageBox::Close, QT_TRANSLATE_NOOP("Hcommon", "Close")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("Hcommon", "Retry")},
         {QMessageBox::Ignore, QT_TRANSLATE_NOOP("Hcommon", "Skip")},
     };
     for (const auto &b : order)

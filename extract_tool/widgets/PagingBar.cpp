@@ -35,8 +35,9 @@ PagingBar::PagingBar(QWidget *parent)
     : QWidget(parent), m_first(imageButton(QStringLiteral("page_l_end"), this)),
       m_prev(imageButton(QStringLiteral("page_l"), this)), m_next(imageButton(QStringLiteral("page_r"), this)),
       m_last(imageButton(QStringLiteral("page_r_end"), this)), m_pageTitle(new QLabel(this)),
-      m_pageEdit(new QLineEdit(this)), m_pageValidator(new QIntValidator(m_pageEdit)), m_pageLabel(new QLabel(this)), m_showLabel(new QLabel(this)),
-      m_pageSizeCombo(new QComboBox(this)), m_itemsLabel(new QLabel(this)), m_rangeLabel(new QLabel(this))
+      m_pageEdit(new QLineEdit(this)), m_pageValidator(new QIntValidator(m_pageEdit)), m_pageLabel(new QLabel(this)),
+      m_showLabel(new QLabel(this)), m_pageSizeCombo(new QComboBox(this)), m_itemsLabel(new QLabel(this)),
+      m_rangeLabel(new QLabel(this))
 {
     m_pageEdit->setFixedWidth(56);
     m_pageEdit->setAlignment(Qt::AlignCenter);

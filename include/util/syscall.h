@@ -39,12 +39,7 @@ typedef struct dirent orvex_dirent_t;
 
 ORVEX_EXTERN_C_BEGIN
 
-typedef enum {
-    DIR_ERROR = -1,
-    DIR_NOEXIST = 0,
-    DIR_EMPTY = 1,
-    DIR_NOEMPTY = 2
-} mkdir_retval_t;
+typedef enum { DIR_ERROR = -1, DIR_NOEXIST = 0, DIR_EMPTY = 1, DIR_NOEMPTY = 2 } mkdir_retval_t;
 
 /* Character sets. `outbuf` (outlen bytes) is zeroed first; 0 or -1. */
 ORVEX_COMMON_API int code_convert(const char *from_charset, const char *to_charset, const char *inbuf, size_t inlen,

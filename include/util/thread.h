@@ -38,10 +38,22 @@ static inline int orvex_mutex_destroy(orvex_mutex_t *m)
 typedef pthread_mutex_t orvex_mutex_t;
 
 /* Each returns 0 or an errno value (the POSIX convention). */
-static inline int orvex_mutex_init(orvex_mutex_t *m) { return pthread_mutex_init(m, NULL); }
-static inline int orvex_mutex_lock(orvex_mutex_t *m) { return pthread_mutex_lock(m); }
-static inline int orvex_mutex_unlock(orvex_mutex_t *m) { return pthread_mutex_unlock(m); }
-static inline int orvex_mutex_destroy(orvex_mutex_t *m) { return pthread_mutex_destroy(m); }
+static inline int orvex_mutex_init(orvex_mutex_t *m)
+{
+    return pthread_mutex_init(m, NULL);
+}
+static inline int orvex_mutex_lock(orvex_mutex_t *m)
+{
+    return pthread_mutex_lock(m);
+}
+static inline int orvex_mutex_unlock(orvex_mutex_t *m)
+{
+    return pthread_mutex_unlock(m);
+}
+static inline int orvex_mutex_destroy(orvex_mutex_t *m)
+{
+    return pthread_mutex_destroy(m);
+}
 #endif
 
 #ifdef __cplusplus

@@ -52,40 +52,67 @@ json parse(const Outcome &r)
 TEST(CliExplore, FindHistoryAndDiffInJson)
 {
     HistoryBackup b;
-    const json file_a1 = {{"version", 1}, {"path", "\\docs\\a.txt"}, {"type", "file"}, {"size", 10},
-                          {"mtime", tt::history_mtime(1)}};
+    const json file_a1 = {
+        {"version", 1}, {"path", "\\docs\\a.txt"}, {"type", "file"}, {"size", 10}, {"mtime", tt::history_mtime(1)}};
     struct Case {
         std::vector<std::string> args;
         json want;
     } cases[] = {
         {{"find", "a.txt", "--version", "1"}, json::array({file_a1})},
         {{"find", "*.txt", "--version", "3"},
-         json::array({{{"version", 3}, {"path", "\\docs\\a.txt"}, {"type", "file"}, {"size", 20},
+         json::array({{{"version", 3},
+                       {"path", "\\docs\\a.txt"},
+                       {"type", "file"},
+                       {"size", 20},
                        {"mtime", tt::history_mtime(2)}},
-                      {{"version", 3}, {"path", "\\docs\\keep.txt"}, {"type", "file"}, {"size", 1},
+                      {{"version", 3},
+                       {"path", "\\docs\\keep.txt"},
+                       {"type", "file"},
+                       {"size", 1},
                        {"mtime", tt::history_mtime(1)}},
-                      {{"version", 3}, {"path", "\\dup.txt"}, {"type", "file"}, {"size", 6},
+                      {{"version", 3},
+                       {"path", "\\dup.txt"},
+                       {"type", "file"},
+                       {"size", 6},
                        {"mtime", tt::history_mtime(3)}}})},
         {{"find", "RÉSUMÉ.txt", "-i"}, // the newest version by default
-         json::array({{{"version", 5}, {"path", "\\日本語\\résumé.TXT"}, {"type", "file"}, {"size", 3},
+         json::array({{{"version", 5},
+                       {"path", "\\日本語\\résumé.TXT"},
+                       {"type", "file"},
+                       {"size", 3},
                        {"mtime", tt::history_mtime(1)}}})},
         {{"find", "/docs/a*", "--path", "--version", "1"}, json::array({file_a1})},
         {{"find", "nothing*"}, json::array()},
         {{"find", "thing", "--all-versions"},
-         json::array({{{"version", 1}, {"path", "\\thing"}, {"type", "dir"}, {"size", 0},
-                       {"mtime", tt::history_mtime(1)}},
-                      {{"version", 3}, {"path", "\\thing"}, {"type", "file"}, {"size", 7},
-                       {"mtime", tt::history_mtime(3)}}})},
+         json::array(
+             {{{"version", 1}, {"path", "\\thing"}, {"type", "dir"}, {"size", 0}, {"mtime", tt::history_mtime(1)}},
+              {{"version", 3}, {"path", "\\thing"}, {"type", "file"}, {"size", 7}, {"mtime", tt::history_mtime(3)}}})},
         {{"history", "/docs/a.txt"},
          json::array({
-             {{"version", 1}, {"time", 1700086400}, {"state", "added"}, {"type", "file"}, {"size", 10},
+             {{"version", 1},
+              {"time", 1700086400},
+              {"state", "added"},
+              {"type", "file"},
+              {"size", 10},
               {"mtime", tt::history_mtime(1)}},
-             {{"version", 2}, {"time", 1700172800}, {"state", "changed"}, {"type", "file"}, {"size", 20},
+             {{"version", 2},
+              {"time", 1700172800},
+              {"state", "changed"},
+              {"type", "file"},
+              {"size", 20},
               {"mtime", tt::history_mtime(2)}},
-             {{"version", 3}, {"time", 1700259200}, {"state", "unchanged"}, {"type", "file"}, {"size", 20},
+             {{"version", 3},
+              {"time", 1700259200},
+              {"state", "unchanged"},
+              {"type", "file"},
+              {"size", 20},
               {"mtime", tt::history_mtime(2)}},
              {{"version", 4}, {"time", 1700345600}, {"state", "deleted"}},
-             {{"version", 5}, {"time", 1700432000}, {"state", "added"}, {"type", "file"}, {"size", 30},
+             {{"version", 5},
+              {"time", 1700432000},
+              {"state", "added"},
+              {"type", "file"},
+              {"size", 30},
               {"mtime", tt::history_mtime(5)}},
          })},
         {{"diff", "1", "3"},
@@ -170,8 +197,8 @@ TEST(CliExplore, CatWritesTheExactBytesOfEachVersion)
     struct Case {
         const char *path;
         int version;
-    } cases[] = {{"\\docs\\a.txt", 1}, {"\\docs\\a.txt", 2}, {"\\docs\\a.txt", 5}, {"/thing", 3},
-                 {"\\日本語\\résumé.TXT", 5}, {"\\dup.txt", 1}, {"\\dup.txt", 3}};
+    } cases[] = {{"\\docs\\a.txt", 1},        {"\\docs\\a.txt", 2}, {"\\docs\\a.txt", 5}, {"/thing", 3},
+                 {"\\日本語\\résumé.TXT", 5}, {"\\dup.txt", 1},     {"\\dup.txt", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.path) + " v" + std::to_string(c.version));
         Outcome r = extract({"cat", b.path(), c.path, "--version", std::to_string(c.version)});

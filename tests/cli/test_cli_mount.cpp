@@ -42,8 +42,8 @@ bool fuse_available()
     return ::access("/dev/fuse", R_OK | W_OK) == 0;
 }
 
-#define REQUIRE_FUSE()                                                                                             \
-    if (!fuse_available())                                                                                         \
+#define REQUIRE_FUSE()                                                                                                 \
+    if (!fuse_available())                                                                                             \
     GTEST_SKIP() << "no usable FUSE device (/dev/fuse) on this machine: the mount is NOT tested here"
 
 bool is_mounted(const fs::path &at)
@@ -62,8 +62,7 @@ bool is_mounted(const fs::path &at)
 
 // Waits for an event of another process (a mount appearing, a folder being
 // cleared), for at most a minute; false when it never came.
-template <typename Pred>
-bool eventually(Pred pred)
+template <typename Pred> bool eventually(Pred pred)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!pred()) {

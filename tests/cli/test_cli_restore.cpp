@@ -79,7 +79,10 @@ struct KitFolder {
         co.vault_capacity = 300000;
         kit = tt::write_folder_with_content(dir.path(), fo, co);
     }
-    std::string env() const { return kit.manifest.password.empty() ? "" : "ORVEX_PASSWORD=" + quote(kit.manifest.password); }
+    std::string env() const
+    {
+        return kit.manifest.password.empty() ? "" : "ORVEX_PASSWORD=" + quote(kit.manifest.password);
+    }
 };
 
 TEST(CliRestore, EveryVersionMatchesWhatTheKitWrote)
@@ -133,8 +136,8 @@ TEST(CliRestore, ConflictPoliciesAndSelectedPaths)
     tk::TempDir dest("cli-dest");
     const std::string name = tt::base_name(file->path);
     auto run = [&](const std::string &policy, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"restore", f.dir.str(), file->path, "--to", dest.str(), "--json",
-                                      "--policy", policy};
+        std::vector<std::string> args{"restore",  f.dir.str(), file->path, "--to",
+                                      dest.str(), "--json",    "--policy", policy};
         args.insert(args.end(), extra.begin(), extra.end());
         return extract(args);
     };
@@ -157,9 +160,8 @@ TEST(CliRestore, ConflictPoliciesAndSelectedPaths)
     EXPECT_EQ(summary(o)["renamed"], 1);
     const size_t dot = name.rfind('.');
     auto renamed = [&](int n) {
-        return dot == std::string::npos || dot == 0
-                   ? name + "_" + std::to_string(n)
-                   : name.substr(0, dot) + "_" + std::to_string(n) + name.substr(dot);
+        return dot == std::string::npos || dot == 0 ? name + "_" + std::to_string(n)
+                                                    : name.substr(0, dot) + "_" + std::to_string(n) + name.substr(dot);
     };
     EXPECT_TRUE(tk::read_file(dest / renamed(1)) == want);
     EXPECT_TRUE(tk::read_file(dest / renamed(2)) == want);

@@ -112,7 +112,7 @@ TEST(CliSignals, AStoppedRestoreLeavesOnlyCompleteFilesAndNoWorkingFolder)
             files += e.is_regular_file() ? 1 : 0;
         if (code == 0) {
             EXPECT_EQ(files, static_cast<size_t>(std::count_if(v.entries.begin(), v.entries.end(),
-                                                              [](const auto &e) { return !e.is_dir; })));
+                                                               [](const auto &e) { return !e.is_dir; })));
         }
     }
 }

@@ -83,7 +83,7 @@ TEST(CliTrellis, RecursiveListingMatchesTheKitRecordForEveryVersion)
     tk::write_file(pw / "pw", std::vector<uint8_t>{'s', '3', 'c', 'r', 'e', 't', ' ', 'p', 'a', 's', 's', '\n'});
     for (const auto &v : b.manifest.versions) {
         Outcome r = extract({"ls", b.path(), "-R", "--json", "--version", std::to_string(v.version), "--password-file",
-                         (pw / "pw").string()});
+                             (pw / "pw").string()});
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_TRUE(r.err.empty()) << r.err;
         EXPECT_EQ(json::parse(r.out), expected_tree(v)) << "version " << v.version;
@@ -153,9 +153,15 @@ TEST(CliTrellis, PasswordSourcesAndExitCodes)
         std::string env;
         int code;
     } cases[] = {
-        {"password from a file (CR LF line)", {"versions", b.path(), "--password-file", (files / "right").string()}, "", 0},
+        {"password from a file (CR LF line)",
+         {"versions", b.path(), "--password-file", (files / "right").string()},
+         "",
+         0},
         {"password from the environment", {"versions", b.path()}, "ORVEX_PASSWORD=hunter-Zq9", 0},
-        {"file wins over the environment", {"versions", b.path(), "--password-file", (files / "right").string()}, "ORVEX_PASSWORD=no", 0},
+        {"file wins over the environment",
+         {"versions", b.path(), "--password-file", (files / "right").string()},
+         "ORVEX_PASSWORD=no",
+         0},
         {"no password and no terminal", {"versions", b.path()}, "", 3},
         {"wrong password", {"ls", b.path(), "--password-file", (files / "wrong").string()}, "", 3},
         {"unreadable password file", {"ls", b.path(), "--password-file", (files / "none").string()}, "", 1},
@@ -217,10 +223,14 @@ TEST(CliTrellis, JsonListingWritesEveryNameAsTheJsonLibraryDoes)
         int64_t mtime;
     };
     const std::vector<Name> names = {
-        {"plain.txt", false, 1, 1600000000},   {"say \"hi\"", false, 2, 1600000001},
-        {"tab\there", false, 3, 4102444800},   {std::string("ctl\x01\x1f", 5), false, 4, 0},
-        {"bad\xff\xfe-utf8", false, 5, 7},     {"r\xc3\xa9sum\xc3\xa9", false, 6, 8},
-        {"del\x7f/slash", false, 7, 9},        {"dir \"q\"", true, 0, 10},
+        {"plain.txt", false, 1, 1600000000},
+        {"say \"hi\"", false, 2, 1600000001},
+        {"tab\there", false, 3, 4102444800},
+        {std::string("ctl\x01\x1f", 5), false, 4, 0},
+        {"bad\xff\xfe-utf8", false, 5, 7},
+        {"r\xc3\xa9sum\xc3\xa9", false, 6, 8},
+        {"del\x7f/slash", false, 7, 9},
+        {"dir \"q\"", true, 0, 10},
         {"\xe6\x97\xa5\xe6\x9c\xac", true, 0, 11},
     };
     tk::TempDir dir("cli-json-names");
@@ -270,9 +280,8 @@ TEST(CliTrellis, JsonListingWritesEveryNameAsTheJsonLibraryDoes)
         return f;
     };
     std::vector<Name> sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const Name &a, const Name &b) {
-        return a.dir != b.dir ? !a.dir : a.name < b.name;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Name &a, const Name &b) { return a.dir != b.dir ? !a.dir : a.name < b.name; });
     ojson root_entries = ojson::array();
     for (const Name &n : sorted)
         root_entries.push_back(entry(n.name, n.dir, n.size, n.mtime));

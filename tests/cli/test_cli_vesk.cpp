@@ -145,8 +145,8 @@ TEST(CliVesk, VersionsListingsAndSumsMatchTheKitRecord)
     // One folder, named with '/' as a separator.
     r = extract({"ls", c.path(), "docs/nested", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(folders_of(json::array({json::parse(r.out)})), (std::map<std::string, json>{
-                                                                 {"\\docs\\nested", want.at("\\docs\\nested")}}));
+    EXPECT_EQ(folders_of(json::array({json::parse(r.out)})),
+              (std::map<std::string, json>{{"\\docs\\nested", want.at("\\docs\\nested")}}));
 
     for (const std::string folder : {"\\", "\\data", "\\empty folder"}) {
         long long dirs = 0, files = 0, bytes = 0;
@@ -190,7 +190,9 @@ TEST(CliVesk, OpenFailuresAndExitCodes)
         {{"ls", (dir / "notes.txt").string()}, 4, "notes.txt: not a VESK container"},
         {{"restore", (dir / "notes.txt").string(), "--to", out}, 4, "not a VESK container"},
         {{"ls", (dir / "header cut.vesk").string()}, 1, "header cut.vesk: the container is truncated or damaged"},
-        {{"verify", (dir / "database cut.vesk").string()}, 1, "database cut.vesk: the container is truncated or damaged"},
+        {{"verify", (dir / "database cut.vesk").string()},
+         1,
+         "database cut.vesk: the container is truncated or damaged"},
         {{"ls", c.path(), "\\nope"}, 4, "\\nope: no such folder in version 0"},
         {{"stat", c.path(), "\\nope"}, 4, "\\nope: no such folder"},
         {{"ls", c.path(), "--version", "1"}, 4, "no version 1"},
@@ -242,8 +244,7 @@ TEST(CliVesk, RestoreGivesBackEveryEntryAndFollowsThePolicy)
         } else {
             // Links and special files come back as empty regular files.
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p))) << e.path;
-            EXPECT_EQ(tk::read_file(p), e.filetype == VESK_FILETYPE_REG ? e.bytes : std::vector<uint8_t>{})
-                << e.path;
+            EXPECT_EQ(tk::read_file(p), e.filetype == VESK_FILETYPE_REG ? e.bytes : std::vector<uint8_t>{}) << e.path;
         }
     }
     EXPECT_EQ(tree_of(out), want_tree) << "nothing else, no working files";

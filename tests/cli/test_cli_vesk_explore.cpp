@@ -58,8 +58,7 @@ json found(const tv::Expected &e)
 
 // The sample's entries that `keep` selects, as find prints them, in path
 // order (depth first, names in byte order): sorted by their names.
-template <typename Keep>
-json found_where(const std::vector<tv::Expected> &entries, Keep keep)
+template <typename Keep> json found_where(const std::vector<tv::Expected> &entries, Keep keep)
 {
     std::vector<const tv::Expected *> picked;
     for (const auto &e : entries)
@@ -113,13 +112,21 @@ TEST(CliVeskExplore, FindHistoryAndDiffInJson)
         {{"find", "/docs/*", "--path"}, found_where(all, below_docs)},
         {{"find", "nothing*"}, json::array()},
         {{"history", "/docs/readme.txt"},
-         json::array({{{"version", 0}, {"time", c.written()}, {"state", "added"}, {"type", "file"},
-                       {"size", file->size}, {"mtime", file->mtime}}})},
+         json::array({{{"version", 0},
+                       {"time", c.written()},
+                       {"state", "added"},
+                       {"type", "file"},
+                       {"size", file->size},
+                       {"mtime", file->mtime}}})},
         {{"history", "\\docs\\nested"},
-         json::array({{{"version", 0}, {"time", c.written()}, {"state", "added"}, {"type", "dir"}, {"size", 0},
-                       {"mtime", found_where(all, [](const tv::Expected &e) {
-                                     return e.path == "\\docs\\nested";
-                                 })[0]["mtime"]}}})},
+         json::array(
+             {{{"version", 0},
+               {"time", c.written()},
+               {"state", "added"},
+               {"type", "dir"},
+               {"size", 0},
+               {"mtime",
+                found_where(all, [](const tv::Expected &e) { return e.path == "\\docs\\nested"; })[0]["mtime"]}}})},
         {{"diff", "0", "0"}, {{"added", json::array()}, {"deleted", json::array()}, {"changed", json::array()}}},
     };
     for (const Case &k : cases) {

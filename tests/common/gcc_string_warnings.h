@@ -6,8 +6,7 @@
 #pragma once
 
 #if defined(__GNUC__) && !defined(__clang__)
-#define ORVEX_GCC_STRING_WARNINGS_OFF                                                                  \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
+#define ORVEX_GCC_STRING_WARNINGS_OFF _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
 #define ORVEX_GCC_STRING_WARNINGS_ON _Pragma("GCC diagnostic pop")
 #else
 #define ORVEX_GCC_STRING_WARNINGS_OFF

@@ -53,8 +53,18 @@ TEST(Compressor, NamesMatchExactlyAndInOrder)
         const char *name;
         int expected;
     } cases[] = {
-        {nullptr, COMPRESSION_NONE}, {"none", 0}, {"lz4", 1},   {"bzip2", 2}, {"lz4-hc", 3}, {"lz4-mc", 4},
-        {"zstd", 5},                 {"LZ4", -1}, {"Zstd", -1}, {"lz4hc", -1}, {"lz4-", -1}, {"zstd ", -1},
+        {nullptr, COMPRESSION_NONE},
+        {"none", 0},
+        {"lz4", 1},
+        {"bzip2", 2},
+        {"lz4-hc", 3},
+        {"lz4-mc", 4},
+        {"zstd", 5},
+        {"LZ4", -1},
+        {"Zstd", -1},
+        {"lz4hc", -1},
+        {"lz4-", -1},
+        {"zstd ", -1},
         {"", -1},
     };
     for (const auto &c : cases) {

@@ -201,9 +201,15 @@ TEST(Crypter, TamperingIsDetected)
         CryPtr other;
         crypter_t *use = cry.get();
         switch (what) {
-        case Tag: s.tag[3] ^= 1; break;
-        case Aad: s.aad[15] ^= 0x80; break;
-        case Data: s.stored->buf[5000] ^= 0x10; break;
+        case Tag:
+            s.tag[3] ^= 1;
+            break;
+        case Aad:
+            s.aad[15] ^= 0x80;
+            break;
+        case Data:
+            s.stored->buf[5000] ^= 0x10;
+            break;
         case Key:
             other = ready_crypter("aes-256", key_of(32, 2));
             use = other.get();

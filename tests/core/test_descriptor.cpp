@@ -69,7 +69,10 @@ protected:
         path = (dir / "file.ovd").string();
         write_descriptor(path, h, {row(1, 0, 100), row(2, 100, 100), row(-1, 200, 50), row(1, 250, 100, 1)});
     }
-    FilePtr open(int flags = 0) { return FilePtr(file_open(path.c_str(), &descriptor_operations, OS_O_RDWR, flags, nullptr)); }
+    FilePtr open(int flags = 0)
+    {
+        return FilePtr(file_open(path.c_str(), &descriptor_operations, OS_O_RDWR, flags, nullptr));
+    }
 
     TempDir dir;
     std::string path;
@@ -235,9 +238,9 @@ TEST_F(Descriptor, HeaderAsJson)
     ASSERT_TRUE(json);
     std::string text(json);
     std::free(json);
-    for (const char *key : {"\"checksum\"", "\"size\": 350", "\"vault size\": 5000000000", "\"number of chunks\": 4",
-                            "\"chunker\"", "\"maximum chunksize\": 65536", "\"window size\"", "\"crypter\"",
-                            "\"algorithm\": \"aes-256\""})
+    for (const char *key :
+         {"\"checksum\"", "\"size\": 350", "\"vault size\": 5000000000", "\"number of chunks\": 4", "\"chunker\"",
+          "\"maximum chunksize\": 65536", "\"window size\"", "\"crypter\"", "\"algorithm\": \"aes-256\""})
         EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
 }
 

@@ -336,11 +336,9 @@ TEST(ExportDbHostile, ParentCyclesAndSharedParentsAreRefused)
     } cases[] = {
         {"two directories that are each other's parent",
          {row(10, 11, "x", 0), row(11, 10, "y", 0), row(12, 10, "f", 1)}},
-        {"a loop reachable from the root",
-         {row(2, 1, "a", 0), row(2, 3, "a2", 0), row(3, 2, "b", 0)}},
+        {"a loop reachable from the root", {row(2, 1, "a", 0), row(2, 3, "a2", 0), row(3, 2, "b", 0)}},
         {"the root as a child of its own child", {row(0, 1, "zero", 0)}},
-        {"a directory number held by two rows",
-         {row(2, 1, "a", 0), row(2, 1, "b", 0), row(3, 2, "c", 1)}},
+        {"a directory number held by two rows", {row(2, 1, "a", 0), row(2, 1, "b", 0), row(3, 2, "c", 1)}},
     };
     for (const auto &c : cases) {
         TempDir dir;

@@ -22,8 +22,8 @@ std::string s(const fs::path &p)
 
 TEST(FileObject, NullPathAndAccessModeThreeFailForEveryKind)
 {
-    for (const file_operations *kind : {&rawfile_operations, &vesk_operations, &vaultfile_operations,
-                                        &vaultdir_operations}) {
+    for (const file_operations *kind :
+         {&rawfile_operations, &vesk_operations, &vaultfile_operations, &vaultdir_operations}) {
         errno = 0;
         EXPECT_EQ(file_open(nullptr, kind, OS_O_RDONLY, 0, nullptr), nullptr);
         EXPECT_EQ(errno, EINVAL);

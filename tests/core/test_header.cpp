@@ -18,8 +18,8 @@ using VaultHdr = std::unique_ptr<filehdr_t, HdrDel>;
 
 VaultHdr sample_header()
 {
-    return VaultHdr(create_vault_header(0x0123456789ABCDEFull, 4096, 7, 1, 100, 65536, 5, 2, 0x1122334455667788ull,
-                                        3000, 3100, 1));
+    return VaultHdr(
+        create_vault_header(0x0123456789ABCDEFull, 4096, 7, 1, 100, 65536, 5, 2, 0x1122334455667788ull, 3000, 3100, 1));
 }
 
 void expect_same(const filehdr_t &a, const filehdr_t &b)

@@ -51,13 +51,13 @@ TEST(SqlDb, OpensWithThePragmasAndDefensiveSettings)
     EXPECT_EQ(defensive, 1);
     // Defensive mode: the schema cannot be rewritten from SQL.
     EXPECT_EQ(sqldb_create_table(db, "CREATE TABLE t(a);"), 0);
-    EXPECT_NE(sqlite3_exec(db, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='x';", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    EXPECT_NE(
+        sqlite3_exec(db, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='x';", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     EXPECT_EQ(sqldb_close(db, 1), 0);
 
-    sqlite3 *nojournal = sqldb_open((dir / "b.db").string().c_str(), OS_O_RDWR | OS_O_CREAT | OS_O_NOJOURNAL,
-                                    FILE_FLAG_SYNC_FULL);
+    sqlite3 *nojournal =
+        sqldb_open((dir / "b.db").string().c_str(), OS_O_RDWR | OS_O_CREAT | OS_O_NOJOURNAL, FILE_FLAG_SYNC_FULL);
     ASSERT_TRUE(nojournal);
     EXPECT_EQ(pragma_text(nojournal, "PRAGMA journal_mode;"), "off");
     EXPECT_EQ(pragma_text(nojournal, "PRAGMA synchronous;"), "2"); // FULL

@@ -64,8 +64,8 @@ TEST(PathToNative, MapsBackslashesAndBoundsTheLength)
 TEST(FileCalls, NonAsciiNamesReachTheFileSystemUnchanged)
 {
     TempDir dir;
-    const std::string names[] = {"caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt",
-                                 "\xf0\x9f\x93\x81 emoji", "\xd0\xb4\xd0\xb0\xd0\xbd\xd0\xbd\xd1\x8b\xd0\xb5"};
+    const std::string names[] = {"caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt", "\xf0\x9f\x93\x81 emoji",
+                                 "\xd0\xb4\xd0\xb0\xd0\xbd\xd0\xbd\xd1\x8b\xd0\xb5"};
     for (const auto &name : names) {
         std::string path = lib_path(dir.path()) + "\\" + name;
         int fd = do_open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -322,13 +322,37 @@ TEST(WinErr, SpotRowsAndUnknownCodes)
         unsigned long code;
         int err;
     } cases[] = {
-        {2, ENOENT},        {3, ENOENT},     {5, EACCES},     {6, EBADF},      {17, EXDEV},     {19, EROFS},
-        {32, EACCES},       {80, EEXIST},    {86, EPERM},     {87, EINVAL},    {111, ENAMETOOLONG},
-        {112, ENOSPC},      {145, ENOTEMPTY}, {183, EEXIST},  {206, ENAMETOOLONG}, {208, E2BIG}, {534, ERANGE},
-        {995, EINTR},       {1117, EIO},     {1326, EACCES},  {1331, EACCES},  {1332, EINVAL},  {1785, ENXIO},
+        {2, ENOENT},
+        {3, ENOENT},
+        {5, EACCES},
+        {6, EBADF},
+        {17, EXDEV},
+        {19, EROFS},
+        {32, EACCES},
+        {80, EEXIST},
+        {86, EPERM},
+        {87, EINVAL},
+        {111, ENAMETOOLONG},
+        {112, ENOSPC},
+        {145, ENOTEMPTY},
+        {183, EEXIST},
+        {206, ENAMETOOLONG},
+        {208, E2BIG},
+        {534, ERANGE},
+        {995, EINTR},
+        {1117, EIO},
+        {1326, EACCES},
+        {1331, EACCES},
+        {1332, EINVAL},
+        {1785, ENXIO},
         {2404, EBUSY},
         // Not in the table.
-        {0, ENOSYS},        {1, ENOSYS},     {7, ENOSYS},     {1325, ENOSYS},  {2405, ENOSYS},  {0xFFFFFFFFul, ENOSYS},
+        {0, ENOSYS},
+        {1, ENOSYS},
+        {7, ENOSYS},
+        {1325, ENOSYS},
+        {2405, ENOSYS},
+        {0xFFFFFFFFul, ENOSYS},
     };
     for (const auto &c : cases)
         EXPECT_EQ(err_win_to_posix(c.code), c.err) << "windows code " << c.code;

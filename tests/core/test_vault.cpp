@@ -70,8 +70,7 @@ TEST(VaultPath, BothSchemes)
 {
     char *old_scheme = vaultfile_get_path("root", 5, 0x0123456789ABCDEFull);
     char *new_scheme = vaultfile_get_path_v2(nullptr, 5, 0x0123456789ABCDEFull);
-    EXPECT_STREQ(old_scheme,
-                 "root\\u_0000005\\0_01\\1_23\\2_45\\3_67\\4_89\\5_AB\\6_CD\\0000005_0123456789ABCDEF.ovt");
+    EXPECT_STREQ(old_scheme, "root\\u_0000005\\0_01\\1_23\\2_45\\3_67\\4_89\\5_AB\\6_CD\\0000005_0123456789ABCDEF.ovt");
     EXPECT_STREQ(new_scheme, "u_0000005\\0123/456/789/abc\\0000005_0123456789ABCDEF.ovt");
     int hid = 0;
     int64_t vid = 0;
@@ -185,15 +184,13 @@ TEST(VaultFile, DamagedVaultsFailCleanly)
         const char *message; // expected in the log
     };
     const std::vector<Case> cases = {
-        {"truncated by one byte",
-         [](const fs::path &p) { fs::resize_file(p, fs::file_size(p) - 1); }, 0, "incorrect vault size"},
-        {"content altered",
-         [](const fs::path &p) { patch(p, 300, 0x10); }, FILE_FLAG_VERIFY_CKSUM, "corrupted content"},
-        {"footer altered",
-         [](const fs::path &p) { patch(p, fs::file_size(p) - 1, 0x10); }, FILE_FLAG_VERIFY_CKSUM,
+        {"truncated by one byte", [](const fs::path &p) { fs::resize_file(p, fs::file_size(p) - 1); }, 0,
+         "incorrect vault size"},
+        {"content altered", [](const fs::path &p) { patch(p, 300, 0x10); }, FILE_FLAG_VERIFY_CKSUM,
+         "corrupted content"},
+        {"footer altered", [](const fs::path &p) { patch(p, fs::file_size(p) - 1, 0x10); }, FILE_FLAG_VERIFY_CKSUM,
          "mismatched checksum in header and footer"},
-        {"shorter than a header",
-         [](const fs::path &p) { fs::resize_file(p, 100); }, 0, "header_get"},
+        {"shorter than a header", [](const fs::path &p) { fs::resize_file(p, 100); }, 0, "header_get"},
     };
     for (const auto &c : cases) {
         auto v = make_vault({500, 600});

@@ -139,9 +139,10 @@ inline std::filesystem::path localPath(const std::filesystem::path &root, const 
 // catalogue folder `from` ("\\" for the root), whose contents landed directly
 // in `dest`: a missing entry, other bytes, another modification time. ""
 // when everything matches. Entries named in `except` are not looked at.
-inline std::string treeDifference(const std::filesystem::path &dest, const orvex::testkit::trellis::VersionManifest &version,
-                                  const orvex::testkit::trellis::ContentWriter &contents, const std::string &from = "\\",
-                                  const std::vector<std::string> &except = {})
+inline std::string treeDifference(const std::filesystem::path &dest,
+                                  const orvex::testkit::trellis::VersionManifest &version,
+                                  const orvex::testkit::trellis::ContentWriter &contents,
+                                  const std::string &from = "\\", const std::vector<std::string> &except = {})
 {
     const std::string prefix = from == "\\" ? "\\" : from + "\\";
     int compared = 0;
@@ -156,10 +157,12 @@ inline std::string treeDifference(const std::filesystem::path &dest, const orvex
         if (e.is_dir != S_ISDIR(sb.st_mode) || (!e.is_dir && !S_ISREG(sb.st_mode)))
             return "of another kind: " + e.path;
         if (sb.st_mtime != e.mtime)
-            return "another time: " + e.path + " " + std::to_string(sb.st_mtime) + " instead of " + std::to_string(e.mtime);
+            return "another time: " + e.path + " " + std::to_string(sb.st_mtime) + " instead of " +
+                   std::to_string(e.mtime);
         if (e.is_dir)
             continue;
-        const std::vector<uint8_t> want = e.is_link ? std::vector<uint8_t>{} : contents.content(e.path, version.version);
+        const std::vector<uint8_t> want =
+            e.is_link ? std::vector<uint8_t>{} : contents.content(e.path, version.version);
         if (orvex::testkit::read_file(p) != want)
             return "other bytes: " + e.path;
     }

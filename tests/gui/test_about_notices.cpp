@@ -76,7 +76,8 @@ private slots:
         files << QStringLiteral("libssl.so.3");
         QVERIFY(files.size() > 10);
         for (const QString &f : files)
-            QVERIFY2(listed.contains(QFileInfo(f).fileName()), qPrintable(f + QStringLiteral(" is not in the notices")));
+            QVERIFY2(listed.contains(QFileInfo(f).fileName()),
+                     qPrintable(f + QStringLiteral(" is not in the notices")));
     }
 
     // Every package has its licence text, or refers to another's identical one.

@@ -48,18 +48,18 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<bool>("back");
         QTest::addColumn<bool>("forward");
-        QTest::newRow("120 by 50, page 3") << qint64(120) << qint64(50) << qint64(3) << qint64(3) << qint64(3)
-                                           << "101-120" << true << false;
-        QTest::newRow("120 by 50, page 1") << qint64(120) << qint64(50) << qint64(1) << qint64(3) << qint64(1)
-                                           << "1-50" << false << true;
-        QTest::newRow("page beyond the end") << qint64(120) << qint64(100) << qint64(9) << qint64(2) << qint64(2)
-                                             << "101-120" << true << false;
+        QTest::newRow("120 by 50, page 3")
+            << qint64(120) << qint64(50) << qint64(3) << qint64(3) << qint64(3) << "101-120" << true << false;
+        QTest::newRow("120 by 50, page 1")
+            << qint64(120) << qint64(50) << qint64(1) << qint64(3) << qint64(1) << "1-50" << false << true;
+        QTest::newRow("page beyond the end")
+            << qint64(120) << qint64(100) << qint64(9) << qint64(2) << qint64(2) << "101-120" << true << false;
         QTest::newRow("exact fit") << qint64(500) << qint64(250) << qint64(2) << qint64(2) << qint64(2) << "251-500"
                                    << true << false;
-        QTest::newRow("no entries") << qint64(0) << qint64(50) << qint64(1) << qint64(0) << qint64(0) << "0-0"
-                                    << false << false;
-        QTest::newRow("one entry") << qint64(1) << qint64(50) << qint64(1) << qint64(1) << qint64(1) << "1-1"
-                                   << false << false;
+        QTest::newRow("no entries") << qint64(0) << qint64(50) << qint64(1) << qint64(0) << qint64(0) << "0-0" << false
+                                    << false;
+        QTest::newRow("one entry") << qint64(1) << qint64(50) << qint64(1) << qint64(1) << qint64(1) << "1-1" << false
+                                   << false;
     }
     void paging()
     {
@@ -169,7 +169,8 @@ private slots:
         QVERIFY(!some.load(QStringLiteral("de_de"))); // an empty file does not load: the source texts stay
 
         // The translation built beside the program loads.
-        LanguageTable shipped(QFileInfo(QStringLiteral(ORVEX_TOOL_PATH)).absolutePath() + QStringLiteral("/translations"));
+        LanguageTable shipped(QFileInfo(QStringLiteral(ORVEX_TOOL_PATH)).absolutePath() +
+                              QStringLiteral("/translations"));
         QVERIFY(shipped.installedNames().contains(QStringLiteral("en_us")));
         QCOMPARE(shipped.installedNames().value(QStringLiteral("en_us")), QStringLiteral("English"));
         QVERIFY(shipped.load(QStringLiteral("en_us")));

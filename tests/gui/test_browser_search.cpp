@@ -88,9 +88,12 @@ class TestBrowserSearch : public QObject {
         w.browserPage()->setExtractionFlow(flow);
         emit w.openVeskFileSignal(m_folder);
         VeskFileInfo *page = w.browserPage();
-        if (!QTest::qWaitFor([&] { return page->currentPath() == m_folder && page->model() &&
-                                          !page->model()->versionRoots().isEmpty() && !page->isBusy(); },
-                             120000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    return page->currentPath() == m_folder && page->model() &&
+                           !page->model()->versionRoots().isEmpty() && !page->isBusy();
+                },
+                120000))
             return false;
         page->showEntries(QStringLiteral("5\\\\"));
         return QTest::qWaitFor([&] { return !page->isBusy() && w.jobManager() != nullptr; }, 120000);
@@ -132,7 +135,8 @@ private slots:
         co.max_chunk = 16;
         const fs::path backup = m_dir / "History backup";
         m_content = std::make_unique<tt::ContentWriter>(backup, co);
-        tt::write_history_folder(backup, [&](const std::string &p, tt::HistoryRow &r, uint64_t s) { m_content->add(p, r, s); });
+        tt::write_history_folder(backup,
+                                 [&](const std::string &p, tt::HistoryRow &r, uint64_t s) { m_content->add(p, r, s); });
         m_content->finish();
         m_folder = AppPaths::canonicalFolder(guitest::qstr(backup));
     }
@@ -143,8 +147,8 @@ private slots:
     {
         const struct {
             const char *typed, *pattern;
-        } cases[] = {{"report", "*report*"}, {"  a.txt ", "*a.txt*"}, {"*.TXT", "*.TXT"}, {"a?c", "a?c"},
-                     {"[ab]*", "[ab]*"},     {"   ", ""}};
+        } cases[] = {{"report", "*report*"}, {"  a.txt ", "*a.txt*"}, {"*.TXT", "*.TXT"},
+                     {"a?c", "a?c"},         {"[ab]*", "[ab]*"},      {"   ", ""}};
         for (const auto &c : cases)
             QCOMPARE(SearchLogic::globPattern(QString::fromUtf8(c.typed)), QString::fromUtf8(c.pattern));
     }
@@ -163,7 +167,8 @@ private slots:
             QStringList rows;
             bool versionColumn;
         } cases[] = {
-            {"TXT", false,
+            {"TXT",
+             false,
              {"5 \\docs\\a.txt 30", "5 \\docs\\keep.txt 1", "5 \\dup.txt 6",
               QStringLiteral("5 \\日本語\\résumé.TXT 3")},
              false},
@@ -179,12 +184,13 @@ private slots:
             if (c.rows.isEmpty())
                 QCOMPARE(page->searchPanel()->statusText(), QStringLiteral("No matches."));
             else
-                QCOMPARE(page->searchPanel()->statusText(), QStringLiteral("Matches: %1. Checked: 0").arg(c.rows.size()));
+                QCOMPARE(page->searchPanel()->statusText(),
+                         QStringLiteral("Matches: %1. Checked: 0").arg(c.rows.size()));
         }
         // The version column names the version by its time.
         QVERIFY(search(page, QStringLiteral("a.txt"), true));
-        const QModelIndex v1 = page->searchPanel()->model()->index(rowOf(page->searchPanel(), 1, kA),
-                                                                   SearchResultModel::VersionColumn);
+        const QModelIndex v1 =
+            page->searchPanel()->model()->index(rowOf(page->searchPanel(), 1, kA), SearchResultModel::VersionColumn);
         QCOMPARE(v1.data().toString(),
                  QDateTime::fromSecsSinceEpoch(versionTime(page, 1)).toString(QStringLiteral("yyyy/MM/dd HH:mm")));
 
@@ -322,8 +328,8 @@ private slots:
         const struct {
             const char *parent, *version;
             bool safe;
-        } cases[] = {{"\\docs\\sub", "", true}, {"\\", "20240101_1200", true}, {"\\docs\\..", "", false},
-                     {"\\.\\x", "", false}};
+        } cases[] = {
+            {"\\docs\\sub", "", true}, {"\\", "20240101_1200", true}, {"\\docs\\..", "", false}, {"\\.\\x", "", false}};
         for (const auto &c : cases) {
             m.parentPath = QString::fromUtf8(c.parent);
             const QString d = SearchLogic::destinationFolder(QStringLiteral("/t"), QString::fromUtf8(c.version), m);

@@ -275,8 +275,8 @@ private slots:
         QVERIFY(waitIdle(page));
         QTest::keyClick(tree, Qt::Key_Down);
         QVERIFY(tree->currentItem() != page.treeItem(root));
-        QCOMPARE(page.shownKey(), reinterpret_cast<VeskItemInfo *>(
-                                      tree->currentItem()->data(0, Qt::UserRole).toULongLong())->key());
+        QCOMPARE(page.shownKey(),
+                 reinterpret_cast<VeskItemInfo *>(tree->currentItem()->data(0, Qt::UserRole).toULongLong())->key());
     }
 
     // The path bar names the version and the folder with the platform's
@@ -347,8 +347,9 @@ private slots:
                 buttons << b->text();
             seen->buttons().first()->click();
         });
-        const auto answer = Hcommon::showMessage(QMessageBox::Warning, QStringLiteral("Orvex Extract Tool"),
-                                                 QStringLiteral("Unknown VESK format."), QMessageBox::NoButton, nullptr);
+        const auto answer =
+            Hcommon::showMessage(QMessageBox::Warning, QStringLiteral("Orvex Extract Tool"),
+                                 QStringLiteral("Unknown VESK format."), QMessageBox::NoButton, nullptr);
         QVERIFY(seen);
         QVERIFY(styled);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});

@@ -57,10 +57,7 @@ private slots:
         QVERIFY(fs::exists(outside / "precious.txt"));
     }
 
-    void missingFolderIsFine()
-    {
-        clean(m_dir / "never-created");
-    }
+    void missingFolderIsFine() { clean(m_dir / "never-created"); }
 };
 
 QTEST_GUILESS_MAIN(TestCleanTemp)

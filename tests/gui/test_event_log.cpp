@@ -64,10 +64,7 @@ private slots:
         QVERIFY(Logger::instance()->openLogFile(AppPaths::eventLogFile(), false, true));
         Logger::instance()->setLevelMask(Logger::All);
     }
-    void init()
-    {
-        Logger::instance()->clear();
-    }
+    void init() { Logger::instance()->clear(); }
 
     void hundredTwentyLinesInThreePages()
     {
@@ -130,7 +127,8 @@ private slots:
             QCOMPARE(d.table()->item(row, 2)->text(), QString::fromLatin1(expected[row].message));
             QCOMPARE(d.table()->item(row, 2)->foreground().color(), expected[row].colour);
             QCOMPARE(d.table()->item(row, 1)->foreground().color(), expected[row].colour);
-            QVERIFY(QDateTime::fromString(d.table()->item(row, 1)->text(), QStringLiteral("yyyy/MM/dd HH:mm")).isValid());
+            QVERIFY(
+                QDateTime::fromString(d.table()->item(row, 1)->text(), QStringLiteral("yyyy/MM/dd HH:mm")).isValid());
         }
         QCOMPARE(d.table()->verticalHeader()->defaultSectionSize(), 48);
     }

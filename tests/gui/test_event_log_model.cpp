@@ -33,22 +33,23 @@ private slots:
         QTest::newRow("error") << "[2024/05/02 13:04:05] [Error] [Orvex Extract Tool] [Photos] Unknown VESK format."
                                << "2024/05/02 13:04:05" << int(Logger::Error)
                                << "[Orvex Extract Tool] [Photos] Unknown VESK format.";
-        QTest::newRow("every level name") << "[2024/05/02 13:04:05] [Performance] took 3 ms" << "2024/05/02 13:04:05"
-                                          << int(Logger::Performance) << "took 3 ms";
+        QTest::newRow("every level name") << "[2024/05/02 13:04:05] [Performance] took 3 ms"
+                                          << "2024/05/02 13:04:05" << int(Logger::Performance) << "took 3 ms";
         QTest::newRow("level from its own field only")
-            << "[2024/05/02 13:04:05] [Debug] no Error here, no Warning, no Info" << "2024/05/02 13:04:05"
-            << int(Logger::Debug) << "no Error here, no Warning, no Info";
-        QTest::newRow("unknown level stays in the message")
-            << "[2024/05/02 13:04:05] [Fatal] boom" << "2024/05/02 13:04:05" << 0 << "[Fatal] boom";
-        QTest::newRow("mask names are not levels")
-            << "[2024/05/02 13:04:05] [All] x" << "2024/05/02 13:04:05" << 0 << "[All] x";
-        QTest::newRow("no date") << "Error: something else wrote this" << "" << 0
-                                 << "Error: something else wrote this";
-        QTest::newRow("impossible date") << "[2024/13/45 25:00:00] [Info] x" << "" << int(Logger::Info) << "x";
-        QTest::newRow("carriage return") << "[2024/05/02 13:04:05] [Info] dos\r" << "2024/05/02 13:04:05"
-                                         << int(Logger::Info) << "dos";
-        QTest::newRow("empty message") << "[2024/05/02 13:04:05] [Warning]" << "2024/05/02 13:04:05"
-                                       << int(Logger::Warning) << "";
+            << "[2024/05/02 13:04:05] [Debug] no Error here, no Warning, no Info"
+            << "2024/05/02 13:04:05" << int(Logger::Debug) << "no Error here, no Warning, no Info";
+        QTest::newRow("unknown level stays in the message") << "[2024/05/02 13:04:05] [Fatal] boom"
+                                                            << "2024/05/02 13:04:05" << 0 << "[Fatal] boom";
+        QTest::newRow("mask names are not levels") << "[2024/05/02 13:04:05] [All] x"
+                                                   << "2024/05/02 13:04:05" << 0 << "[All] x";
+        QTest::newRow("no date") << "Error: something else wrote this"
+                                 << "" << 0 << "Error: something else wrote this";
+        QTest::newRow("impossible date") << "[2024/13/45 25:00:00] [Info] x"
+                                         << "" << int(Logger::Info) << "x";
+        QTest::newRow("carriage return") << "[2024/05/02 13:04:05] [Info] dos\r"
+                                         << "2024/05/02 13:04:05" << int(Logger::Info) << "dos";
+        QTest::newRow("empty message") << "[2024/05/02 13:04:05] [Warning]"
+                                       << "2024/05/02 13:04:05" << int(Logger::Warning) << "";
     }
     void parseLine()
     {
@@ -94,7 +95,8 @@ private slots:
         QCOMPARE(messagesOf(m).first(), QStringLiteral("no date at all"));
 
         // New lines keep the chosen order.
-        m.setLines({QStringLiteral("[2024/05/02 10:00:00] [Info] y"), QStringLiteral("[2024/05/02 10:00:00] [Info] z")});
+        m.setLines(
+            {QStringLiteral("[2024/05/02 10:00:00] [Info] y"), QStringLiteral("[2024/05/02 10:00:00] [Info] z")});
         QCOMPARE(messagesOf(m), (QStringList{"z", "y"}));
         m.headerClicked(7); // no such column
         QCOMPARE(m.sortColumn(), int(EventLogModel::MessageColumn));

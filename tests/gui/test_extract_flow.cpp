@@ -46,8 +46,8 @@ const tr::VersionManifest &versionOf(const tr::FolderManifest &m, int version)
 
 bool waitListed(VeskFileInfo *page, const QString &path)
 {
-    return QTest::qWaitFor([&] { return page->currentPath() == path && !page->isBusy() && page->table()->rowCount() > 0; },
-                           120000);
+    return QTest::qWaitFor(
+        [&] { return page->currentPath() == path && !page->isBusy() && page->table()->rowCount() > 0; }, 120000);
 }
 
 } // namespace
@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(jobs->jobIds(), QList<int>{1});
         QVERIFY(jobs->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return jobs->job(1)->status() == oj::kCompleted; }, 300000));
-        const std::string diff = guitest::treeDifference(dest / folderInfo->name.toStdString(), v, *kit.contents, folderPath);
+        const std::string diff =
+            guitest::treeDifference(dest / folderInfo->name.toStdString(), v, *kit.contents, folderPath);
         QVERIFY2(diff.empty(), diff.c_str());
         QVERIFY(orvex::testkit::read_file(dest / fileInfo->name.toStdString()) ==
                 kit.contents->content(fileInfo->fullPath().toStdString(), v.version));
@@ -150,7 +151,8 @@ private slots:
         OrvexExToolSettings::GlobalSettings g;
         g.deleteArchive = 2;
         const int write[4] = {0, 0, 0, OrvexExToolSettings::WriteValue};
-        QVERIFY(OrvexExToolSettings::instance()->updateGlobalSettingsInfo(g, OrvexExToolSettings::DeleteArchiveField, write));
+        QVERIFY(OrvexExToolSettings::instance()->updateGlobalSettingsInfo(g, OrvexExToolSettings::DeleteArchiveField,
+                                                                          write));
 
         MainWindow w;
         auto *flow = new ScriptedFlow(&w);
@@ -187,7 +189,8 @@ private slots:
                 total += e.is_dir ? 0 : static_cast<qint64>(e.size);
         QCOMPARE(flow->estimate, total);
         g.deleteArchive = 0;
-        QVERIFY(OrvexExToolSettings::instance()->updateGlobalSettingsInfo(g, OrvexExToolSettings::DeleteArchiveField, write));
+        QVERIFY(OrvexExToolSettings::instance()->updateGlobalSettingsInfo(g, OrvexExToolSettings::DeleteArchiveField,
+                                                                          write));
     }
 
     void doubleClickOpensTheFile()

@@ -42,9 +42,12 @@ private slots:
         for (const auto &c : cases)
             QVERIFY2(JobLogic::nextJobToStart(c.jobs) == c.next, c.what);
 
-        const JobLogic::JobCounts n = JobLogic::countJobs(
-            {{1, oj::kQueued, 0}, {2, oj::kQueuedToResume, 0}, {3, oj::kExtracting, 0}, {4, oj::kPaused, 0},
-             {5, oj::kCompleted, 0}, {6, oj::kFailed, 0}});
+        const JobLogic::JobCounts n = JobLogic::countJobs({{1, oj::kQueued, 0},
+                                                           {2, oj::kQueuedToResume, 0},
+                                                           {3, oj::kExtracting, 0},
+                                                           {4, oj::kPaused, 0},
+                                                           {5, oj::kCompleted, 0},
+                                                           {6, oj::kFailed, 0}});
         QCOMPARE(n.total, 6);
         QCOMPARE(n.queued, 2);
         QCOMPARE(n.unfinished(), 4);
@@ -86,7 +89,8 @@ private slots:
             {"/data/other/../backup/x", "/data/backup", true},
         };
         for (const auto &c : cases)
-            QVERIFY2(JobLogic::isSameOrInside(QString::fromUtf8(c.destination), QString::fromUtf8(c.source)) == c.inside,
+            QVERIFY2(JobLogic::isSameOrInside(QString::fromUtf8(c.destination), QString::fromUtf8(c.source)) ==
+                         c.inside,
                      c.destination);
 
         // Through a link to the source.

@@ -110,8 +110,8 @@ private slots:
         first.start(QStringLiteral(ORVEX_TOOL_PATH), QStringList());
         QVERIFY(first.waitForStarted(60000));
         oj::JobState recorded;
-        QVERIFY(waitState([](const oj::JobState &s) { return s.status == oj::kExtracting && !s.file.empty(); },
-                          &recorded));
+        QVERIFY(
+            waitState([](const oj::JobState &s) { return s.status == oj::kExtracting && !s.file.empty(); }, &recorded));
         ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
         QVERIFY(first.waitForFinished(60000));
         // What the state says after the kill is where the job resumes.

@@ -66,8 +66,8 @@ private slots:
         QFETCH(QStringList, written);
         QVERIFY(log->openLogFile(file("mask.log"), false, true));
         log->setLevelMask(mask);
-        for (Logger::LogLevel l : {Logger::Trace, Logger::Performance, Logger::Debug, Logger::Info, Logger::Warning,
-                                   Logger::Error})
+        for (Logger::LogLevel l :
+             {Logger::Trace, Logger::Performance, Logger::Debug, Logger::Info, Logger::Warning, Logger::Error})
             log->log(l, "m");
         log->flush();
         QStringList levels;

@@ -63,14 +63,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(area.contains(w.frameGeometry()),
-                 qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
-                                .arg(w.frameGeometry().width())
-                                .arg(w.frameGeometry().height())
-                                .arg(w.x())
-                                .arg(w.y())
-                                .arg(area.width())
-                                .arg(area.height())));
+        QVERIFY2(area.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                                  .arg(w.frameGeometry().width())
+                                                                  .arg(w.frameGeometry().height())
+                                                                  .arg(w.x())
+                                                                  .arg(w.y())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
     }
 
     // Every picture is also drawn at twice its size (picked on high-DPI
@@ -79,7 +78,8 @@ private slots:
     {
         Q_INIT_RESOURCE(images);
         int pictures = 0;
-        QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString one = it.next();
             if (one.endsWith(QStringLiteral("@2x.png")))

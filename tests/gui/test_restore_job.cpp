@@ -204,7 +204,8 @@ private slots:
             QVERIFY(QFileInfo::exists(JobLogic::jobFilePath(id)));
             job->actionButton()->click();
             QVERIFY(QTest::qWaitFor([&] { return manager.job(id) == nullptr; }, 5000));
-            for (const QString &p : {JobLogic::jobFilePath(id), JobLogic::stateFilePath(id), JobLogic::spillFilePath(id)})
+            for (const QString &p :
+                 {JobLogic::jobFilePath(id), JobLogic::stateFilePath(id), JobLogic::spillFilePath(id)})
                 QVERIFY2(!QFileInfo::exists(p), qPrintable(p));
         }
         QCOMPARE(manager.table()->rowCount(), 0);
@@ -251,8 +252,8 @@ private slots:
 
     void damagedJobFilesAreSkipped()
     {
-        oj::JobDefinition good = wholeVersion(guitest::qstr(m_dir / "gone"), m_kit.manifest.versions.front(),
-                                              m_dir / "never", "");
+        oj::JobDefinition good =
+            wholeVersion(guitest::qstr(m_dir / "gone"), m_kit.manifest.versions.front(), m_dir / "never", "");
         good.id = 1;
         writeJobFile(1, oj::format_job(good));
         writeStateFile(1, oj::format_state({oj::kCompleted, -1, ""}));
@@ -298,8 +299,8 @@ private slots:
         QCOMPARE(manager.jobIds().size(), 250);
         QCOMPARE(manager.addJob(def), 0);
         manager.jobRemove(17);
-        QCOMPARE(manager.addJob(wholeVersion(guitest::qstr(m_dir / "gone"), m_kit.manifest.versions.front(),
-                                             m_dir / "never", "")),
+        QCOMPARE(manager.addJob(
+                     wholeVersion(guitest::qstr(m_dir / "gone"), m_kit.manifest.versions.front(), m_dir / "never", "")),
                  17);
     }
 

@@ -183,7 +183,8 @@ private slots:
         stale.removeDuplicates();
         for (const QString &line : qAsConst(stale))
             std::fprintf(stderr, "not retranslated: %s\n", qPrintable(line));
-        QVERIFY2(stale.isEmpty(), qPrintable(QString::number(stale.size()) + QStringLiteral(" texts not retranslated")));
+        QVERIFY2(stale.isEmpty(),
+                 qPrintable(QString::number(stale.size()) + QStringLiteral(" texts not retranslated")));
 
         for (QWidget *d : dialogs)
             delete d;

@@ -19,7 +19,10 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Halvern"));
         QCoreApplication::setApplicationName(QStringLiteral("Orvex Extract Tool"));
     }
-    void init() { Settings::setStorageFolder(guitest::qstr(m_dir.path()) + QStringLiteral("/") + QTest::currentTestFunction()); }
+    void init()
+    {
+        Settings::setStorageFolder(guitest::qstr(m_dir.path()) + QStringLiteral("/") + QTest::currentTestFunction());
+    }
 
     void keyLocation_data()
     {
@@ -28,8 +31,10 @@ private slots:
         QTest::addColumn<QString>("name");
         const QString app = QStringLiteral("Software\\Halvern\\Orvex Extract Tool");
         QTest::newRow("plain") << "Region" << app << "Region";
-        QTest::newRow("slash group") << "Update/Host" << app + "\\Update" << "Host";
-        QTest::newRow("backslash group") << "Update\\Host" << app + "\\Update" << "Host";
+        QTest::newRow("slash group") << "Update/Host" << app + "\\Update"
+                                     << "Host";
+        QTest::newRow("backslash group") << "Update\\Host" << app + "\\Update"
+                                         << "Host";
         QTest::newRow("empty is the key itself") << "" << app << "";
         QTest::newRow("slash is the key itself") << "/" << app << "";
         QTest::newRow("backslash is the key itself") << "\\" << app << "";
@@ -80,11 +85,11 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("dword") << int(Hcommon::RegDword) << QVariant(42) << QVariant(qint64(42));
         QTest::newRow("negative dword") << int(Hcommon::RegDword) << QVariant(-3) << QVariant(qint64(-3));
-        QTest::newRow("qword beyond 32 bits") << int(Hcommon::RegQword) << QVariant(qint64(1) << 40)
-                                              << QVariant(qint64(1) << 40);
+        QTest::newRow("qword beyond 32 bits")
+            << int(Hcommon::RegQword) << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40);
         QTest::newRow("digits as text stay text") << int(Hcommon::RegSz) << QVariant("123") << QVariant("123");
-        QTest::newRow("expand_sz is text") << int(Hcommon::RegExpandSz) << QVariant("%TEMP%\\x")
-                                           << QVariant("%TEMP%\\x");
+        QTest::newRow("expand_sz is text")
+            << int(Hcommon::RegExpandSz) << QVariant("%TEMP%\\x") << QVariant("%TEMP%\\x");
         QTest::newRow("text with a colon") << int(Hcommon::RegSz) << QVariant("dword:9") << QVariant("dword:9");
         QTest::newRow("binary") << int(Hcommon::RegBinary) << QVariant(QByteArray("\x00\x01\xff", 3))
                                 << QVariant(QByteArray("\x00\x01\xff", 3));

@@ -49,8 +49,8 @@ private slots:
         QFile info(root + "/backup folder/HalvernTrellisSync.info");
         info.open(QIODevice::WriteOnly);
         QTest::newRow("a folder") << root + "/backup folder" << root + "/backup folder";
-        QTest::newRow("a file inside a folder") << root + "/backup folder/HalvernTrellisSync.info"
-                                                << root + "/backup folder";
+        QTest::newRow("a file inside a folder")
+            << root + "/backup folder/HalvernTrellisSync.info" << root + "/backup folder";
         QTest::newRow("a path that does not exist") << root + "/nowhere" << QString();
         QTest::newRow("no argument") << QString() << QString();
     }

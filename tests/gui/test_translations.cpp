@@ -23,8 +23,8 @@ struct TsMessage {
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;              // "", "unfinished", "obsolete" or "vanished"
-    QStringList translations;  // one, or one per plural form
+    QString type;             // "", "unfinished", "obsolete" or "vanished"
+    QStringList translations; // one, or one per plural form
 };
 
 QString keyOf(const TsMessage &m)
@@ -134,7 +134,8 @@ QStringList problems(const QVector<TsMessage> &file, const QVector<TsMessage> &c
 QByteArray ts(const QByteArray &messages)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"de_DE\">"
-           "<context><name>Page</name>" + messages + "</context></TS>";
+           "<context><name>Page</name>" +
+           messages + "</context></TS>";
 }
 
 QVector<TsMessage> parse(const QByteArray &xml)
@@ -199,8 +200,8 @@ void TestTranslations::faultsAreFound_data()
     };
     QTest::newRow("complete") << open("%1 öffnen") + plural << QString();
     QTest::newRow("unfinished") << open("", "unfinished") + plural << QStringLiteral("unfinished: [Page] \"Open %1\"");
-    QTest::newRow("unfinished with a text") << open("%1 öffnen", "unfinished") + plural
-                                            << QStringLiteral("unfinished: [Page] \"Open %1\"");
+    QTest::newRow("unfinished with a text")
+        << open("%1 öffnen", "unfinished") + plural << QStringLiteral("unfinished: [Page] \"Open %1\"");
     QTest::newRow("empty translation") << open("") + plural << QStringLiteral("unfinished: [Page] \"Open %1\"");
     QTest::newRow("obsolete") << open("%1 öffnen") + plural +
                                      "<message><source>Gone</source><translation type=\"obsolete\">Weg</translation>"
@@ -215,14 +216,13 @@ void TestTranslations::faultsAreFound_data()
                                         << QStringLiteral("not used by the code: [Page] \"Gone\"");
     QTest::newRow("placeholder lost") << open("Öffnen") + plural
                                       << QStringLiteral("placeholders differ: [Page] \"Open %1\" -> \"Öffnen\"");
-    QTest::newRow("placeholder renumbered") << open("%2 öffnen") + plural
-                                            << QStringLiteral("placeholders differ: [Page] \"Open %1\" -> \"%2 öffnen\"");
+    QTest::newRow("placeholder renumbered")
+        << open("%2 öffnen") + plural << QStringLiteral("placeholders differ: [Page] \"Open %1\" -> \"%2 öffnen\"");
     QTest::newRow("localized placeholder") << open("%L1 öffnen") + plural << QString();
     QTest::newRow("missing") << plural << QStringLiteral("missing: [Page] \"Open %1\"");
     QTest::newRow("plural form with a stray placeholder")
-        << open("%1 öffnen") +
-               "<message numerus=\"yes\"><source>%n file(s)</source><translation><numerusform>%1 Datei"
-               "</numerusform><numerusform>%n Dateien</numerusform></translation></message>"
+        << open("%1 öffnen") + "<message numerus=\"yes\"><source>%n file(s)</source><translation><numerusform>%1 Datei"
+                               "</numerusform><numerusform>%n Dateien</numerusform></translation></message>"
         << QStringLiteral("placeholders differ: [Page] \"%n file(s)\" -> \"%1 Datei\"");
 }
 

@@ -93,22 +93,20 @@ private slots:
         const QVariant unset;
         QTest::newRow("defaults, region not chosen")
             << unset << "" << unset << "" << 0 << "https://update.halvern.invalid:443/SoftwareReleaseS.xml";
-        QTest::newRow("global region")
-            << unset << "" << unset << "" << 1 << "https://update.halvern.invalid:443/SoftwareReleaseS.xml";
+        QTest::newRow("global region") << unset << "" << unset << "" << 1
+                                       << "https://update.halvern.invalid:443/SoftwareReleaseS.xml";
         QTest::newRow("China region without a host value")
             << unset << "" << unset << "" << 2 << "https://update-cn.halvern.invalid:443/SoftwareReleaseS.xml";
         QTest::newRow("without TLS: http, port 80, other path")
             << QVariant(0) << "" << unset << "" << 1 << "http://update.halvern.invalid:80/SoftwareRelease.xml";
-        QTest::newRow("host value wins over the region")
-            << unset << "updates.example.org" << unset << "" << 2
-            << "https://updates.example.org:443/SoftwareReleaseS.xml";
-        QTest::newRow("port and path values")
-            << QVariant(0) << "127.0.0.1" << QVariant(8080) << "/x/catalogue.xml" << 1
-            << "http://127.0.0.1:8080/x/catalogue.xml";
-        QTest::newRow("path without its slash") << unset << "" << unset << "cat.xml" << 1
-                                                << "https://update.halvern.invalid:443/cat.xml";
-        QTest::newRow("port out of range falls back") << unset << "" << QVariant(70000) << "" << 1
-                                                       << "https://update.halvern.invalid:443/SoftwareReleaseS.xml";
+        QTest::newRow("host value wins over the region") << unset << "updates.example.org" << unset << "" << 2
+                                                         << "https://updates.example.org:443/SoftwareReleaseS.xml";
+        QTest::newRow("port and path values") << QVariant(0) << "127.0.0.1" << QVariant(8080) << "/x/catalogue.xml" << 1
+                                              << "http://127.0.0.1:8080/x/catalogue.xml";
+        QTest::newRow("path without its slash")
+            << unset << "" << unset << "cat.xml" << 1 << "https://update.halvern.invalid:443/cat.xml";
+        QTest::newRow("port out of range falls back")
+            << unset << "" << QVariant(70000) << "" << 1 << "https://update.halvern.invalid:443/SoftwareReleaseS.xml";
     }
     void addressFromSettings()
     {
@@ -141,21 +139,36 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order"); // -1, 0, 1; 9 = not versions
-        QTest::newRow("equal") << "1.1.8" << "1.1.8" << 0;
-        QTest::newRow("missing parts are zeros") << "1.2" << "1.2.0.0" << 0;
-        QTest::newRow("numbers, not text") << "1.10" << "1.9" << 1;
-        QTest::newRow("a longer version with a non-zero part is greater") << "1.1.8.1" << "1.1.8" << 1;
-        QTest::newRow("earlier part decides") << "1.2" << "1.1.99" << 1;
-        QTest::newRow("older") << "1.1.7" << "1.1.8" << -1;
-        QTest::newRow("blanks around") << " 2.0 " << "2" << 0;
-        QTest::newRow("leading zeros") << "1.01" << "1.1" << 0;
-        QTest::newRow("64-bit parts") << "18446744073709551615" << "18446744073709551614" << 1;
-        QTest::newRow("beyond 64 bits") << "18446744073709551616" << "1" << 9;
-        QTest::newRow("letters") << "1.2a" << "1.2" << 9;
-        QTest::newRow("empty part") << "1..2" << "1.2" << 9;
-        QTest::newRow("trailing dot") << "1.2." << "1.2" << 9;
-        QTest::newRow("sign") << "-1.2" << "1.2" << 9;
-        QTest::newRow("empty") << "" << "1" << 9;
+        QTest::newRow("equal") << "1.1.8"
+                               << "1.1.8" << 0;
+        QTest::newRow("missing parts are zeros") << "1.2"
+                                                 << "1.2.0.0" << 0;
+        QTest::newRow("numbers, not text") << "1.10"
+                                           << "1.9" << 1;
+        QTest::newRow("a longer version with a non-zero part is greater") << "1.1.8.1"
+                                                                          << "1.1.8" << 1;
+        QTest::newRow("earlier part decides") << "1.2"
+                                              << "1.1.99" << 1;
+        QTest::newRow("older") << "1.1.7"
+                               << "1.1.8" << -1;
+        QTest::newRow("blanks around") << " 2.0 "
+                                       << "2" << 0;
+        QTest::newRow("leading zeros") << "1.01"
+                                       << "1.1" << 0;
+        QTest::newRow("64-bit parts") << "18446744073709551615"
+                                      << "18446744073709551614" << 1;
+        QTest::newRow("beyond 64 bits") << "18446744073709551616"
+                                        << "1" << 9;
+        QTest::newRow("letters") << "1.2a"
+                                 << "1.2" << 9;
+        QTest::newRow("empty part") << "1..2"
+                                    << "1.2" << 9;
+        QTest::newRow("trailing dot") << "1.2."
+                                      << "1.2" << 9;
+        QTest::newRow("sign") << "-1.2"
+                              << "1.2" << 9;
+        QTest::newRow("empty") << ""
+                               << "1" << 9;
     }
     void versionOrder()
     {
@@ -177,16 +190,26 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("build");
         QTest::addColumn<int>("newer"); // 1, 0; -1 = not a version
-        QTest::newRow("newer version, lower build") << "1.2.0" << "100" << 1;
-        QTest::newRow("same version, newer build") << "1.1.8" << "26330" << 1;
-        QTest::newRow("same version and build") << "1.1.8" << "26329" << 0;
-        QTest::newRow("same version, older build") << "1.1.8" << "26000" << 0;
-        QTest::newRow("older version, higher build") << "1.1.7" << "99999" << 0;
-        QTest::newRow("same version without build") << "1.1.8" << "" << 0;
-        QTest::newRow("same version in two parts") << "1.1.8.0" << "26330" << 1;
-        QTest::newRow("build is not a number") << "1.1.8" << "26b" << -1;
-        QTest::newRow("build with parts") << "1.1.8" << "1.2" << -1;
-        QTest::newRow("version is not a number") << "one" << "1" << -1;
+        QTest::newRow("newer version, lower build") << "1.2.0"
+                                                    << "100" << 1;
+        QTest::newRow("same version, newer build") << "1.1.8"
+                                                   << "26330" << 1;
+        QTest::newRow("same version and build") << "1.1.8"
+                                                << "26329" << 0;
+        QTest::newRow("same version, older build") << "1.1.8"
+                                                   << "26000" << 0;
+        QTest::newRow("older version, higher build") << "1.1.7"
+                                                     << "99999" << 0;
+        QTest::newRow("same version without build") << "1.1.8"
+                                                    << "" << 0;
+        QTest::newRow("same version in two parts") << "1.1.8.0"
+                                                   << "26330" << 1;
+        QTest::newRow("build is not a number") << "1.1.8"
+                                               << "26b" << -1;
+        QTest::newRow("build with parts") << "1.1.8"
+                                          << "1.2" << -1;
+        QTest::newRow("version is not a number") << "one"
+                                                 << "1" << -1;
     }
     void newerRelease()
     {
@@ -218,8 +241,8 @@ private slots:
         {
             kit::CatalogueEntry other{"example.other.Tool", "Windows", "9.9", "1"};
             kit::CatalogueEntry ours{id, "Windows", "1.3", "5"};
-            QTest::newRow("ours after another") << QByteArray::fromStdString(kit::catalogue({other, ours})) << found
-                                                << "1.3";
+            QTest::newRow("ours after another")
+                << QByteArray::fromStdString(kit::catalogue({other, ours})) << found << "1.3";
         }
         QTest::newRow("empty document") << QByteArray() << bad << "";
         QTest::newRow("not XML") << QByteArray("{\"version\": \"9\"}") << bad << "";
@@ -266,22 +289,21 @@ private slots:
         QTest::addColumn<QString>("version");
         const int answer = guitest::UpdateServiceStub::Answer;
         QTest::newRow("newer") << answer << 200 << catalogueFor("1.2.0", "27001") << true << true << "1.2.0";
-        QTest::newRow("same version, newer build") << answer << 200 << catalogueFor("1.1.8", "26400") << true << true
-                                                   << "1.1.8";
+        QTest::newRow("same version, newer build")
+            << answer << 200 << catalogueFor("1.1.8", "26400") << true << true << "1.1.8";
         QTest::newRow("equal") << answer << 200 << catalogueFor("1.1.8", "26329") << true << false << "1.1.8";
         QTest::newRow("older") << answer << 200 << catalogueFor("1.0.0", "1") << true << false << "1.0.0";
-        QTest::newRow("no matching entry") << answer << 200 << catalogueFor("9.0", "1", "example.other.Tool") << true
-                                           << false << "";
+        QTest::newRow("no matching entry")
+            << answer << 200 << catalogueFor("9.0", "1", "example.other.Tool") << true << false << "";
         QTest::newRow("malformed") << answer << 200 << QByteArray("<softwareRelease><application>") << false << false
                                    << "";
-        QTest::newRow("version that is no number") << answer << 200 << catalogueFor("1.x", "1") << false << false
-                                                   << "";
+        QTest::newRow("version that is no number") << answer << 200 << catalogueFor("1.x", "1") << false << false << "";
         QTest::newRow("not found") << answer << 404 << QByteArray("missing") << false << false << "";
         QTest::newRow("server error") << answer << 500 << catalogueFor("1.2.0", "1") << false << false << "";
-        QTest::newRow("huge answer with its length") << int(guitest::UpdateServiceStub::HugeSized) << 200
-                                                     << QByteArray() << false << false << "";
-        QTest::newRow("huge answer without a length") << int(guitest::UpdateServiceStub::HugeUnsized) << 200
-                                                      << QByteArray() << false << false << "";
+        QTest::newRow("huge answer with its length")
+            << int(guitest::UpdateServiceStub::HugeSized) << 200 << QByteArray() << false << false << "";
+        QTest::newRow("huge answer without a length")
+            << int(guitest::UpdateServiceStub::HugeUnsized) << 200 << QByteArray() << false << false << "";
     }
     void answers()
     {
@@ -337,8 +359,8 @@ private slots:
         guitest::UpdateServiceStub service;
         service.setMode(guitest::UpdateServiceStub::Silent);
 
-        HttpRequest request = UpdateNotification::buildRequest(UpdateServer{false, "127.0.0.1", service.port(), "/c"},
-                                                               200);
+        HttpRequest request =
+            UpdateNotification::buildRequest(UpdateServer{false, "127.0.0.1", service.port(), "/c"}, 200);
         HttpClient client;
         const HttpResponse response = client.run(request);
         QCOMPARE(response.networkError, int(QNetworkReply::TimeoutError));
@@ -459,9 +481,10 @@ private slots:
         QCOMPARE(r.networkError, int(QNetworkReply::OperationCanceledError));
         QCOMPARE(r.httpStatus, 0);
         // A stopped client sends nothing more.
-        QCOMPARE(client.run(UpdateNotification::buildRequest(UpdateServer{false, "127.0.0.1", service.port(), "/c"}, 100))
-                     .networkError,
-                 int(QNetworkReply::OperationCanceledError));
+        QCOMPARE(
+            client.run(UpdateNotification::buildRequest(UpdateServer{false, "127.0.0.1", service.port(), "/c"}, 100))
+                .networkError,
+            int(QNetworkReply::OperationCanceledError));
         QCOMPARE(service.requests().size(), 1);
     }
 

@@ -87,19 +87,21 @@ private:
     void respond(QTcpSocket *socket)
     {
         switch (m_mode) {
-        case Silent: return;
+        case Silent:
+            return;
         case Answer:
         case AnswerAtOnce:
-            socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(m_status) + " Stub\r\nContent-Type: "
-                          "application/xml\r\nContent-Length: " + QByteArray::number(m_body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + m_body);
+            socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(m_status) +
+                          " Stub\r\nContent-Type: "
+                          "application/xml\r\nContent-Length: " +
+                          QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
             break;
         case HugeSized:
         case HugeUnsized:
-            socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n") +
-                          (m_mode == HugeSized ? "Content-Length: " + QByteArray::number(kHugeBytes) + "\r\n"
-                                               : QByteArray()) +
-                          "Connection: close\r\n\r\n<softwareRelease>");
+            socket->write(
+                QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n") +
+                (m_mode == HugeSized ? "Content-Length: " + QByteArray::number(kHugeBytes) + "\r\n" : QByteArray()) +
+                "Connection: close\r\n\r\n<softwareRelease>");
             socket->write(QByteArray(static_cast<int>(kHugeBytes), ' '));
             break;
         }

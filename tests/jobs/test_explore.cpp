@@ -48,8 +48,7 @@ public:
     {
         return with(v, [&](FakeArchive &a) { return a.restore_file(v, path, dst, overwrite, progress); });
     }
-    int verify_file(int v, const std::string &path, const jobs::FileProgress &progress,
-                    jobs::VerifyInfo &info) override
+    int verify_file(int v, const std::string &path, const jobs::FileProgress &progress, jobs::VerifyInfo &info) override
     {
         return with(v, [&](FakeArchive &a) { return a.verify_file(v, path, progress, info); });
     }
@@ -60,8 +59,7 @@ public:
     std::string work;
 
 private:
-    template <typename Fn>
-    int with(int v, Fn &&fn)
+    template <typename Fn> int with(int v, Fn &&fn)
     {
         auto it = trees.find(v);
         if (it == trees.end())
@@ -127,7 +125,8 @@ std::string change_name(jobs::Change c)
     }
 }
 
-std::vector<std::string> steps(int rc_want, const std::function<int(const std::function<bool(const jobs::Step &)> &)> &call)
+std::vector<std::string> steps(int rc_want,
+                               const std::function<int(const std::function<bool(const jobs::Step &)> &)> &call)
 {
     std::vector<std::string> out;
     EXPECT_EQ(call([&](const jobs::Step &s) {
@@ -146,8 +145,8 @@ TEST(GenericExplore, FindMatchesNamesOrPathsInPathOrderAndEachStateOnce)
     Versions a;
     fill(a);
     using V = std::vector<std::string>;
-    EXPECT_EQ(find(a, 1, {"*", false, false}),
-              (V{"1 d \\docs", "1 - \\docs\\a.txt", "1 - \\docs\\b.txt", "1 d \\old", "1 - \\old\\x.bin", "1 d \\thing"}));
+    EXPECT_EQ(find(a, 1, {"*", false, false}), (V{"1 d \\docs", "1 - \\docs\\a.txt", "1 - \\docs\\b.txt", "1 d \\old",
+                                                  "1 - \\old\\x.bin", "1 d \\thing"}));
     EXPECT_EQ(find(a, 3, {"*.TXT", true, false}), (V{"3 - \\docs\\b.txt", "3 - \\new.txt"}));
     EXPECT_EQ(find(a, 3, {"*.TXT", false, false}), V{});
     EXPECT_EQ(find(a, 1, {"\\docs\\*", false, true}), (V{"1 - \\docs\\a.txt", "1 - \\docs\\b.txt"}));

@@ -160,34 +160,43 @@ TEST(JobRules, ResumeRule)
     struct Case {
         const char *what;
         oj::Policy policy;
-        const char *resume;                          // recorded file
+        const char *resume;                                        // recorded file
         std::vector<std::pair<const char *, const char *>> before; // name, content
         std::vector<std::pair<const char *, oj::Outcome>> outcomes;
-        std::vector<std::pair<const char *, const char *>> after;  // name, content ("" absent)
+        std::vector<std::pair<const char *, const char *>> after; // name, content ("" absent)
     } cases[] = {
         {"files before the record are passed, the record is rewritten, then the policy holds",
-         oj::Policy::Skip, "\\3.txt",
+         oj::Policy::Skip,
+         "\\3.txt",
          {{"1.txt", "new \\1.txt"}, {"2.txt", "new \\2.txt"}, {"3.txt", "half"}, {"4.txt", "user's own"}},
-         {{"\\1.txt", oj::Outcome::Passed}, {"\\2.txt", oj::Outcome::Passed},
-          {"\\3.txt", oj::Outcome::Restored}, {"\\4.txt", oj::Outcome::Skipped}},
+         {{"\\1.txt", oj::Outcome::Passed},
+          {"\\2.txt", oj::Outcome::Passed},
+          {"\\3.txt", oj::Outcome::Restored},
+          {"\\4.txt", oj::Outcome::Skipped}},
          {{"3.txt", "new \\3.txt"}, {"4.txt", "user's own"}}},
         {"a file before the record that is missing (it failed then) is restored, not reported done",
-         oj::Policy::Skip, "\\3.txt",
+         oj::Policy::Skip,
+         "\\3.txt",
          {{"1.txt", "new \\1.txt"}},
-         {{"\\1.txt", oj::Outcome::Passed}, {"\\2.txt", oj::Outcome::Restored},
-          {"\\3.txt", oj::Outcome::Restored}, {"\\4.txt", oj::Outcome::Restored}},
+         {{"\\1.txt", oj::Outcome::Passed},
+          {"\\2.txt", oj::Outcome::Restored},
+          {"\\3.txt", oj::Outcome::Restored},
+          {"\\4.txt", oj::Outcome::Restored}},
          {{"2.txt", "new \\2.txt"}, {"4.txt", "new \\4.txt"}}},
         {"a record that names no file of the version is ignored: the policy holds for every file",
-         oj::Policy::Replace, "\\gone.txt",
+         oj::Policy::Replace,
+         "\\gone.txt",
          {{"1.txt", "new \\1.txt"}},
-         {{"\\1.txt", oj::Outcome::Replaced}, {"\\2.txt", oj::Outcome::Restored},
-          {"\\3.txt", oj::Outcome::Restored}, {"\\4.txt", oj::Outcome::Restored}},
+         {{"\\1.txt", oj::Outcome::Replaced},
+          {"\\2.txt", oj::Outcome::Restored},
+          {"\\3.txt", oj::Outcome::Restored},
+          {"\\4.txt", oj::Outcome::Restored}},
          {{"3.txt", "new \\3.txt"}}},
         {"under rename the recorded name may be the user's own file: kept, ours beside it",
-         oj::Policy::Rename, "\\2.txt",
+         oj::Policy::Rename,
+         "\\2.txt",
          {{"1.txt", "new \\1.txt"}, {"2.txt", "user's own"}},
-         {{"\\1.txt", oj::Outcome::Passed}, {"\\2.txt", oj::Outcome::Renamed},
-          {"\\3.txt", oj::Outcome::Restored}},
+         {{"\\1.txt", oj::Outcome::Passed}, {"\\2.txt", oj::Outcome::Renamed}, {"\\3.txt", oj::Outcome::Restored}},
          {{"2.txt", "user's own"}, {"2_1.txt", "new \\2.txt"}, {"1_1.txt", ""}}},
     };
     for (const Case &c : cases) {
@@ -226,8 +235,8 @@ TEST(JobRules, ResumePointThatNamesNoFileRunsTheWholeJob)
 {
     // A folder of that name, a file of another version, a file that is not
     // there: none may pass over every file and report nothing written.
-    for (oj::ResumePoint bad : {oj::ResumePoint{1, "\\sub"}, oj::ResumePoint{2, "\\1.txt"},
-                                oj::ResumePoint{1, "\\gone.txt"}}) {
+    for (oj::ResumePoint bad :
+         {oj::ResumePoint{1, "\\sub"}, oj::ResumePoint{2, "\\1.txt"}, oj::ResumePoint{1, "\\gone.txt"}}) {
         orvex::testkit::TempDir dest("job-resume-missing");
         FakeTree tree;
         tree.file("\\1.txt", "one");
@@ -503,8 +512,8 @@ TEST(JobRules, AStoppedJobNeverRecordsAResumePointPastAnUnfinishedFile)
             const std::string path = "\\f" + std::to_string(100 + i);
             if (path >= last)
                 break;
-            EXPECT_TRUE(restored.count(path)) << path << " comes before the resume point " << last
-                                              << " but was never restored";
+            EXPECT_TRUE(restored.count(path))
+                << path << " comes before the resume point " << last << " but was never restored";
         }
     }
 }

@@ -14,13 +14,15 @@ TEST(JobNames, RenamedNames)
         const char *name;
         unsigned n;
         const char *want;
-    } cases[] = {{"a.txt", 1, "a_1.txt"},         {"a.txt", 12, "a_12.txt"},   {"README", 1, "README_1"},
-                 {".profile", 2, ".profile_2"},   {"x.tar.gz", 1, "x.tar_1.gz"}, {"trailing.", 1, "trailing_1."}};
+    } cases[] = {{"a.txt", 1, "a_1.txt"},       {"a.txt", 12, "a_12.txt"},     {"README", 1, "README_1"},
+                 {".profile", 2, ".profile_2"}, {"x.tar.gz", 1, "x.tar_1.gz"}, {"trailing.", 1, "trailing_1."}};
     for (const auto &c : cases)
         EXPECT_EQ(ot::conflict_name(c.name, c.n), c.want) << c.name;
     std::set<std::string> taken{"a.txt", "a_1.txt", "a_2.txt"};
     EXPECT_EQ(ot::next_free_name("a.txt", [&](const std::string &s) { return taken.count(s) > 0; }), "a_3.txt");
-    EXPECT_EQ(ot::next_free_name("a.txt", [](const std::string &) { return true; }, 5), "");
+    EXPECT_EQ(ot::next_free_name(
+                  "a.txt", [](const std::string &) { return true; }, 5),
+              "");
 }
 
 TEST(JobNames, SafeEntryNames)
@@ -40,6 +42,8 @@ TEST(JobNames, PrintableEscapesControlCharacters)
     EXPECT_EQ(ot::printable("a\x1b[2Jb\nc\x7f"), "a\\x1b[2Jb\\x0ac\\x7f");
     EXPECT_EQ(ot::printable("日本語 ok"), "日本語 ok");
     // C1 controls (CSI is U+009B) and bytes that are not UTF-8.
-    EXPECT_EQ(ot::printable("a\xc2\x9b" "2Jb\xc2\xa0"), "a\\u009b2Jb\xc2\xa0");
+    EXPECT_EQ(ot::printable("a\xc2\x9b"
+                            "2Jb\xc2\xa0"),
+              "a\\u009b2Jb\xc2\xa0");
     EXPECT_EQ(ot::printable("x\xff\xc3(\xed\xa0\x80"), "x\\xff\\xc3(\\xed\\xa0\\x80");
 }

@@ -77,7 +77,9 @@ TEST(JobSpill, AStaleFileOrLinkInItsPlaceIsNotWrittenThrough)
 {
     orvex::testkit::TempDir dir("spill-link");
     fs::path target = dir / "target";
-    { std::ofstream(target) << "keep"; }
+    {
+        std::ofstream(target) << "keep";
+    }
     fs::create_symlink(target, dir / "Job1.jobi");
     {
         oj::Spill spill((dir / "Job1.jobi").string());

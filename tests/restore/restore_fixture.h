@@ -81,9 +81,9 @@ struct Backup {
     }
 };
 
-inline std::vector<orvex::testkit::PlannedChunk> chunks_of(uint64_t seed, size_t size, uint32_t min_size,
-                                                           uint32_t max_size,
-                                                           orvex::testkit::Content kind = orvex::testkit::Content::Mixed)
+inline std::vector<orvex::testkit::PlannedChunk> chunks_of(
+    uint64_t seed, size_t size, uint32_t min_size, uint32_t max_size,
+    orvex::testkit::Content kind = orvex::testkit::Content::Mixed)
 {
     return orvex::testkit::split_into_chunks(orvex::testkit::make_bytes(seed, size, kind), min_size, max_size,
                                              seed + 7);

@@ -83,8 +83,7 @@ TEST_P(ChunkRoads, EveryRoadReturnsThePlainChunk)
 
         std::fill(out.begin(), out.end(), 0);
         ASSERT_EQ(restore_read_chunk2(in.get(), static_cast<uint32_t>(r.hid), static_cast<uint64_t>(r.vid),
-                                      static_cast<uint32_t>(r.voffset), out.data(),
-                                      static_cast<uint32_t>(out.size())),
+                                      static_cast<uint32_t>(r.voffset), out.data(), static_cast<uint32_t>(out.size())),
                   static_cast<int>(plain.size()));
         EXPECT_TRUE(std::equal(plain.begin(), plain.end(), out.begin()));
 
@@ -94,8 +93,8 @@ TEST_P(ChunkRoads, EveryRoadReturnsThePlainChunk)
         std::vector<uint8_t> rec(bytes.begin() + static_cast<std::ptrdiff_t>(r.voffset),
                                  bytes.begin() + static_cast<std::ptrdiff_t>(r.voffset + len));
         std::vector<uint8_t> exact(plain.size());
-        ASSERT_EQ(restore_read_chunk_from_buffer(in.get(), rec.data(), static_cast<uint32_t>(rec.size()),
-                                                 exact.data(), static_cast<uint32_t>(exact.size())),
+        ASSERT_EQ(restore_read_chunk_from_buffer(in.get(), rec.data(), static_cast<uint32_t>(rec.size()), exact.data(),
+                                                 static_cast<uint32_t>(exact.size())),
                   static_cast<int>(plain.size()));
         EXPECT_EQ(exact, plain);
 
@@ -111,8 +110,8 @@ TEST_P(ChunkRoads, EveryRoadReturnsThePlainChunk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ChunkRoads,
-                         ::testing::Values(Combo{0, 0}, Combo{1, 0}, Combo{2, 0}, Combo{3, 0}, Combo{4, 0},
-                                           Combo{5, 0}, Combo{0, 3}, Combo{5, 1}, Combo{1, 2}, Combo{5, 3}),
+                         ::testing::Values(Combo{0, 0}, Combo{1, 0}, Combo{2, 0}, Combo{3, 0}, Combo{4, 0}, Combo{5, 0},
+                                           Combo{0, 3}, Combo{5, 1}, Combo{1, 2}, Combo{5, 3}),
                          [](const auto &info) {
                              return "cmp" + std::to_string(info.param.cmp) + "_cry" + std::to_string(info.param.cry);
                          });
@@ -193,8 +192,8 @@ TEST(ChunkFetch, DamageBeyondRepairOrWithEccOffFails)
             // The single-chunk calls always repair, and still refuse.
             if (ecc) {
                 std::vector<uint8_t> out(r.chunksize, 0xEE);
-                EXPECT_EQ(restore_read_chunk(in.get(), s.vault(0).c_str(), static_cast<uint32_t>(r.voffset),
-                                             out.data(), static_cast<uint32_t>(out.size())),
+                EXPECT_EQ(restore_read_chunk(in.get(), s.vault(0).c_str(), static_cast<uint32_t>(r.voffset), out.data(),
+                                             static_cast<uint32_t>(out.size())),
                           -1);
             }
         }
@@ -371,7 +370,7 @@ TEST(VaultCache, LookupAddAndEviction)
     vault_cache_add(cache, 1, 1, a);
     vault_cache_add(cache, 1, 2, b2);
     EXPECT_EQ(vault_cache_lookup(cache, 1, 1), a); // 1 is now the most recent
-    vault_cache_add(cache, 1, 3, c);                // evicts 2
+    vault_cache_add(cache, 1, 3, c);               // evicts 2
     EXPECT_EQ(vault_cache_lookup(cache, 1, 2), nullptr);
     EXPECT_EQ(vault_cache_lookup(cache, 1, 1), a);
     EXPECT_EQ(vault_cache_lookup(cache, 1, 3), c);

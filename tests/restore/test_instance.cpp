@@ -34,8 +34,8 @@ TEST(Instance, SortMethodsByExactName)
         int rc;
         int order; // order afterwards
     } cases[] = {
-        {"vault-id", 0, 1},     {"partial", 0, 2},     {"read-chunk", 0, 3}, {"file-offset", 0, 0},
-        {"File-offset", -1, 0}, {"VAULT-ID", -1, 0},   {"", -1, 0},          {nullptr, 0, 0},
+        {"vault-id", 0, 1},     {"partial", 0, 2},   {"read-chunk", 0, 3}, {"file-offset", 0, 0},
+        {"File-offset", -1, 0}, {"VAULT-ID", -1, 0}, {"", -1, 0},          {nullptr, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name ? c.name : "(null)");

@@ -112,11 +112,11 @@ TEST(Partial, RangesAcrossChunksHolesAndTheTail)
     const int64_t mapdb = static_cast<int64_t>(p.wf.mapdb_filesize);
     struct Range {
         int64_t offset, size;
-    } ranges[] = {{0, size},           {0, 1},
-                  {1, 5000},           {static_cast<int64_t>(p.wf.rows[5].foffset) - 3, 20},
-                  {mapdb - 50, 100},   {mapdb + 10, 200},
-                  {size - 1, 1},       {static_cast<int64_t>(p.wf.rows[2].foffset),
-                                        static_cast<int64_t>(p.wf.rows[2].chunksize)}};
+    } ranges[] = {
+        {0, size},         {0, 1},
+        {1, 5000},         {static_cast<int64_t>(p.wf.rows[5].foffset) - 3, 20},
+        {mapdb - 50, 100}, {mapdb + 10, 200},
+        {size - 1, 1},     {static_cast<int64_t>(p.wf.rows[2].foffset), static_cast<int64_t>(p.wf.rows[2].chunksize)}};
     for (const Range &r : ranges) {
         SCOPED_TRACE(std::to_string(r.offset) + "+" + std::to_string(r.size));
         EXPECT_EQ(p.read(r.offset, r.size, p.sfd), p.expect(r.offset, r.size));
@@ -156,8 +156,7 @@ TEST(Partial, BadRequestsFail)
     {
         // An encrypted file needs the key the instance lacks.
         PartialFile enc(3);
-        EXPECT_EQ(restore_open_file(enc.wf.descriptor.c_str(), enc.b.vaultdir().c_str(), enc.b.dir.str().c_str(), 1,
-                                    1),
+        EXPECT_EQ(restore_open_file(enc.wf.descriptor.c_str(), enc.b.vaultdir().c_str(), enc.b.dir.str().c_str(), 1, 1),
                   nullptr);
     }
     ASSERT_NE(p.in, nullptr);

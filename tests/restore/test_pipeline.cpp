@@ -49,13 +49,12 @@ TEST_P(WholeFile, RestoresEveryByteAndEndsAtTheFileSize)
 
 INSTANTIATE_TEST_SUITE_P(Orders, WholeFile,
                          ::testing::Values(Order{"file-offset", 1, 1}, Order{"file-offset", 2, 3},
-                                           Order{"file-offset", 4, 5}, Order{"vault-id", 1, 3},
-                                           Order{"vault-id", 2, 5}, Order{"vault-id", 3, 2}),
+                                           Order{"file-offset", 4, 5}, Order{"vault-id", 1, 3}, Order{"vault-id", 2, 5},
+                                           Order{"vault-id", 3, 2}),
                          [](const auto &info) {
                              std::string o = info.param.order;
                              return (o == "vault-id" ? std::string("vault") : std::string("foffset")) + "_t" +
-                                    std::to_string(info.param.threads) + "_v" +
-                                    std::to_string(info.param.num_vaults);
+                                    std::to_string(info.param.threads) + "_v" + std::to_string(info.param.num_vaults);
                          });
 
 TEST(Pipeline, RecordRangesPerThreadTakeTheRemainderLast)

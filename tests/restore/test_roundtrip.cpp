@@ -83,8 +83,8 @@ TEST_P(RoundTrip, EveryRoadGivesBackTheFile)
             has_vault_rows = has_vault_rows || r.vid >= 0;
 
         // Whole file, both orders.
-        for (auto [order, threads] : {std::pair{"file-offset", 1}, std::pair{"file-offset", 2},
-                                      std::pair{"vault-id", 2}}) {
+        for (auto [order, threads] :
+             {std::pair{"file-offset", 1}, std::pair{"file-offset", 2}, std::pair{"vault-id", 2}}) {
             if (std::string(order) == "vault-id" && !has_vault_rows)
                 continue;
             SCOPED_TRACE(std::string(order) + " x" + std::to_string(threads));
@@ -125,8 +125,7 @@ TEST_P(RoundTrip, EveryRoadGivesBackTheFile)
                 if (k == 0)
                     off = 0;
                 readin_t rin{off, len, size, static_cast<int64_t>(wf.mapdb_filesize), sfd, 0};
-                readout_t *out = restore_from_descriptor_and_sparse(static_cast<instance_t *>(in.get()), &rin,
-                                                                    nullptr);
+                readout_t *out = restore_from_descriptor_and_sparse(static_cast<instance_t *>(in.get()), &rin, nullptr);
                 ASSERT_NE(out, nullptr) << off << "+" << len;
                 int64_t want = std::min(len, size - off);
                 ASSERT_EQ(out->readsize, want);

@@ -50,9 +50,9 @@ Outcome restore_and_verify(const std::string &folder, const tk::TempDir &out, lo
         Recorder r;
         o.restore = s.rc != 0 ? 1000 + s.rc
                               : trellis_vesk_restore_file(s.inst, 1, "\\f.bin", (out / "f").c_str(), 0, record, &r);
-        o.verify = s.rc != 0 ? 1000 + s.rc
-                             : ot::verify_file(static_cast<TRELLIS_VESK_CLIENT *>(s.inst), 1, "\\f.bin", nullptr,
-                                               nullptr);
+        o.verify = s.rc != 0
+                       ? 1000 + s.rc
+                       : ot::verify_file(static_cast<TRELLIS_VESK_CLIENT *>(s.inst), 1, "\\f.bin", nullptr, nullptr);
         o.read = s.rc != 0 ? 1000 + s.rc : read_range(s.inst, 1, "\\f.bin", size, o.bytes);
     }
     o.said = testing::internal::GetCapturedStdout();
@@ -69,17 +69,55 @@ TEST(TrellisCoverage, DescriptorEditsThatRebuildAnotherFileFailIt)
         int rc = -999;
     } cases[] = {
         {"intact", [](const Chunks &c) { return c.rows(); }, 12000, 0},
-        {"middle row dropped", [](const Chunks &c) { auto r = c.rows(); r.erase(r.begin() + 1); return r; }},
-        {"last row dropped", [](const Chunks &c) { auto r = c.rows(); r.pop_back(); return r; }},
-        {"first row dropped", [](const Chunks &c) { auto r = c.rows(); r.erase(r.begin()); return r; }},
-        {"two rows overlap", [](const Chunks &c) { auto r = c.rows(); r[1].file_offset -= 1; return r; }},
-        {"rows swapped", [](const Chunks &c) { auto r = c.rows(); std::swap(r[0].file_offset, r[1].file_offset);
-                                               return r; }},
-        {"a row repeated", [](const Chunks &c) { auto r = c.rows(); r.push_back(r[1]); return r; }},
+        {"middle row dropped",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r.erase(r.begin() + 1);
+             return r;
+         }},
+        {"last row dropped",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r.pop_back();
+             return r;
+         }},
+        {"first row dropped",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r.erase(r.begin());
+             return r;
+         }},
+        {"two rows overlap",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r[1].file_offset -= 1;
+             return r;
+         }},
+        {"rows swapped",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             std::swap(r[0].file_offset, r[1].file_offset);
+             return r;
+         }},
+        {"a row repeated",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r.push_back(r[1]);
+             return r;
+         }},
         {"no rows for a file with data", [](const Chunks &) { return Rows{}; }},
-        {"a row at 1 TiB", [](const Chunks &c) { auto r = c.rows(); r[2].file_offset = 1LL << 40; return r; }},
-        {"a row past the recorded size", [](const Chunks &c) { auto r = c.rows(); r.push_back({0, 12000, -1, c.at[0]});
-                                                               return r; }},
+        {"a row at 1 TiB",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r[2].file_offset = 1LL << 40;
+             return r;
+         }},
+        {"a row past the recorded size",
+         [](const Chunks &c) {
+             auto r = c.rows();
+             r.push_back({0, 12000, -1, c.at[0]});
+             return r;
+         }},
         {"recorded size shorter than the rows", [](const Chunks &c) { return c.rows(); }, 11999},
         {"recorded size longer than the rows", [](const Chunks &c) { return c.rows(); }, 12001},
     };
@@ -112,13 +150,12 @@ TEST(TrellisCoverage, AttributeRecordsTooShortForTheirFieldsFailTheFile)
         uint64_t size;
         int rc;
     } cases[] = {
-        {0, 12000, -999},  // no record at all
-        {10, 12000, -999}, // before the size
-        {20, 12000, -999}, // the size, but no time
-        {23, 12000, -999},
-        {23, 0, -999},     // an empty file needs its time too
-        {24, 12000, 0},    // size and a 32-bit time
-        {32, 12000, 0},    // size and a 64-bit time
+        {0, 12000, -999},                 // no record at all
+        {10, 12000, -999},                // before the size
+        {20, 12000, -999},                // the size, but no time
+        {23, 12000, -999}, {23, 0, -999}, // an empty file needs its time too
+        {24, 12000, 0},                   // size and a 32-bit time
+        {32, 12000, 0},                   // size and a 64-bit time
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.attr_len) + " bytes, size " + std::to_string(c.size));

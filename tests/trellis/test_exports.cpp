@@ -31,11 +31,11 @@ TEST(TrellisExports, SharedLibraryExportsExactlyTheOrdinalList)
 {
     std::set<std::string> want = orvex::test::def_file_names(TRELLIS_DEF_FILE);
     std::map<int, std::string> by_ordinal = names_by_ordinal(TRELLIS_DEF_FILE);
-    const std::map<int, std::string> fixed{
-        {1, "trellis_vesk_close"},         {2, "trellis_vesk_get_stat_sum"}, {3, "trellis_vesk_list_folder"},
-        {4, "trellis_vesk_list_versions"}, {5, "trellis_vesk_open"},         {6, "trellis_vesk_open_v2"},
-        {7, "trellis_vesk_open_v3"},       {8, "trellis_vesk_print_version"}, {9, "trellis_vesk_restore_file"},
-        {10, "tvt_read_chunk"}};
+    const std::map<int, std::string> fixed{{1, "trellis_vesk_close"},        {2, "trellis_vesk_get_stat_sum"},
+                                           {3, "trellis_vesk_list_folder"},  {4, "trellis_vesk_list_versions"},
+                                           {5, "trellis_vesk_open"},         {6, "trellis_vesk_open_v2"},
+                                           {7, "trellis_vesk_open_v3"},      {8, "trellis_vesk_print_version"},
+                                           {9, "trellis_vesk_restore_file"}, {10, "tvt_read_chunk"}};
     for (const auto &[ordinal, name] : fixed)
         EXPECT_EQ(by_ordinal[ordinal], name) << "ordinal " << ordinal;
     EXPECT_EQ(by_ordinal.size(), want.size()) << "an ordinal is used twice";

@@ -61,16 +61,19 @@ TEST(TrellisGlob, MatchesAsTheShellMatchesNames)
         {"*本*", "日本語", false, true},
         {"?", "\xff", false, true}, // a byte that is not UTF-8 is one character
         {"*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false, false},
-        {"*k.txt", "\u212a.txt", true, true},         // the Kelvin sign folds to 'k'
-        {"*é?.txt", "é\x80.txt", false, true},        // damaged UTF-8 after a non-ASCII letter
-        {"a?c", "a\xc3" "c", false, true},
+        {"*k.txt", "\u212a.txt", true, true},  // the Kelvin sign folds to 'k'
+        {"*é?.txt", "é\x80.txt", false, true}, // damaged UTF-8 after a non-ASCII letter
+        {"a?c",
+         "a\xc3"
+         "c",
+         false, true},
         {"[?]*", "?x", false, true},
         {"x[*]y*", "x*yz", false, true},
     };
     for (const Case &c : cases) {
         orvex::trellis::Glob g(c.pattern, c.nocase);
-        EXPECT_EQ(g.match(c.text, std::strlen(c.text)), c.want) << c.pattern << " ~ " << c.text << " nocase "
-                                                                 << c.nocase;
+        EXPECT_EQ(g.match(c.text, std::strlen(c.text)), c.want)
+            << c.pattern << " ~ " << c.text << " nocase " << c.nocase;
         const std::string narrow = g.prefilter();
         if (c.want && !narrow.empty()) {
             EXPECT_TRUE(sqlite_glob(narrow, c.text)) << c.pattern << " narrowed to " << narrow << " loses " << c.text;

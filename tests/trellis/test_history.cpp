@@ -13,8 +13,7 @@ namespace {
 
 using namespace trellis_test;
 
-constexpr int A = TRELLIS_VESK_ADDED, C = TRELLIS_VESK_CHANGED, U = TRELLIS_VESK_UNCHANGED,
-              D = TRELLIS_VESK_DELETED;
+constexpr int A = TRELLIS_VESK_ADDED, C = TRELLIS_VESK_CHANGED, U = TRELLIS_VESK_UNCHANGED, D = TRELLIS_VESK_DELETED;
 
 struct Step {
     int version;
@@ -203,9 +202,8 @@ TEST(TrellisDiff, GeneratedFoldersAgreeWithTheRecordOfEachVersion)
                 else if (a != held[i].end() && a->second != b->second)
                     want.emplace_back(C, path);
             }
-            std::sort(want.begin(), want.end(), [](const auto &x, const auto &y) {
-                return by_components(x.second, y.second);
-            });
+            std::sort(want.begin(), want.end(),
+                      [](const auto &x, const auto &y) { return by_components(x.second, y.second); });
             int rc = 0;
             EXPECT_EQ(diff(s.inst, m.versions[i].version, m.versions[j].version, &rc), want)
                 << m.versions[i].version << " -> " << m.versions[j].version;

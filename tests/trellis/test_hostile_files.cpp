@@ -72,19 +72,21 @@ bool replace_with(const fs::path &path, What what, const fs::path &aside)
 
 const char *name_of(What w)
 {
-    return w == What::Fifo ? "a FIFO" : w == What::Device ? "a character device" : w == What::Link ? "a symbolic link"
-                                                                                                     : "a folder";
+    return w == What::Fifo     ? "a FIFO"
+           : w == What::Device ? "a character device"
+           : w == What::Link   ? "a symbolic link"
+                               : "a folder";
 }
 
 TEST(TrellisHostileFiles, SpecialFilesAreRefusedByNameNeverOpenedBlockingOrFollowed)
 {
     struct Case {
         Where where;
-        int open_rc;    // the open's result; 0: the open succeeds and the restore fails
-        bool named;     // the refusal names the file on standard output
+        int open_rc; // the open's result; 0: the open succeeds and the restore fails
+        bool named;  // the refusal names the file on standard output
     } cases[] = {
-        {Where::Info, -2, true},      {Where::Catalogue, -999, true}, {Where::Descriptor, 0, true},
-        {Where::TvtVault, 0, true},   {Where::OvtVault, 0, false}, // the engine's log names it
+        {Where::Info, -2, true},    {Where::Catalogue, -999, true}, {Where::Descriptor, 0, true},
+        {Where::TvtVault, 0, true}, {Where::OvtVault, 0, false}, // the engine's log names it
     };
     bool device_made = false;
     for (const Case &c : cases)

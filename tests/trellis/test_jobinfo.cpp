@@ -75,11 +75,11 @@ TEST(TrellisJobInfo, Base64Decoder)
         {"TWE=", "Ma"},
         {"TQ==", "M"},
         {"TWFuTWE=", "ManMa"},
-        {"=AAA", ""},           // padding first: the group gives nothing
-        {"T=AA", ""},           // padding second: nothing either
-        {"TW*u", "M"},          // a stranger ends its group where it stands
-        {"TW*uTWFu", "MMan"},   // ... and decoding goes on with the next group
-        {"TWF", "Ma"},          // a short last group
+        {"=AAA", ""},         // padding first: the group gives nothing
+        {"T=AA", ""},         // padding second: nothing either
+        {"TW*u", "M"},        // a stranger ends its group where it stands
+        {"TW*uTWFu", "MMan"}, // ... and decoding goes on with the next group
+        {"TWF", "Ma"},        // a short last group
     };
     for (const auto &c : cases) {
         unsigned char buf[64];

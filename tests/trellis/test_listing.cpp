@@ -63,10 +63,26 @@ TEST(TrellisListing, PathLookup)
         const char *path;
         long long id;
     } cases[] = {
-        {"\\", 1}, {"", 1}, {"\\\\", 1}, {"\\A", 4}, {"A", 4}, {"\\A\\inner.txt", 5}, {"\\\\A\\\\inner.txt\\", 5},
-        {"\\a", 3}, {"\\missing", -1}, {"\\A\\missing", -1}, {"\\a\\inner.txt", -1}, {"/A", -1},
-        {"\\holder\\sub", 9}, {"\\holder\\sub\\", 9}, {"holder\\\\sub", 9}, {"\\holder\\sub\\sub", -1},
-        {"\\holde", -1}, {"\\holderx\\sub", -1}, {"\\holder", 8}, {"\\A\\inner.txt\\x", -1},
+        {"\\", 1},
+        {"", 1},
+        {"\\\\", 1},
+        {"\\A", 4},
+        {"A", 4},
+        {"\\A\\inner.txt", 5},
+        {"\\\\A\\\\inner.txt\\", 5},
+        {"\\a", 3},
+        {"\\missing", -1},
+        {"\\A\\missing", -1},
+        {"\\a\\inner.txt", -1},
+        {"/A", -1},
+        {"\\holder\\sub", 9},
+        {"\\holder\\sub\\", 9},
+        {"holder\\\\sub", 9},
+        {"\\holder\\sub\\sub", -1},
+        {"\\holde", -1},
+        {"\\holderx\\sub", -1},
+        {"\\holder", 8},
+        {"\\A\\inner.txt\\x", -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(orvex::trellis::get_path_id(db, c.path), c.id) << c.path;
@@ -89,7 +105,8 @@ TEST(TrellisListing, FilesFirstThenFoldersInByteOrder)
     std::vector<Listed> l;
     ASSERT_EQ(list(s.inst, 1, "\\", l), 0);
     // 'L' sorts before 'a' in byte order; a folder 'A' still comes after every file.
-    EXPECT_EQ(names(l), (std::vector<std::string>{lf.long_name.substr(0, 255), "a", "b", "gone", "A", "empty", "holder"}));
+    EXPECT_EQ(names(l),
+              (std::vector<std::string>{lf.long_name.substr(0, 255), "a", "b", "gone", "A", "empty", "holder"}));
     EXPECT_EQ(l[0].type, TRELLIS_VESK_FILE);
     EXPECT_EQ(l[4].type, TRELLIS_VESK_DIR);
 }
@@ -136,7 +153,7 @@ TEST(TrellisListing, AttributeRecordsOf24And32Bytes)
     using orvex::trellis::parse_attr;
     auto rec = tt::make_attr(5, 0x7fffffff, 28);
     EXPECT_EQ(parse_attr(rec.data(), 28).mtime, 0x7fffffff); // 28 bytes: still 32-bit
-    EXPECT_EQ(parse_attr(rec.data(), 16).size, 0);          // too short: no field read
+    EXPECT_EQ(parse_attr(rec.data(), 16).size, 0);           // too short: no field read
     EXPECT_EQ(parse_attr(nullptr, 0).size, 0);
 }
 

@@ -69,8 +69,8 @@ TEST(TrellisMerge, ReplacesAddsAndDeletesByRowId)
         d.add_path(1, "replaced", 3);
         d.add_path(1, "added", 9);
         d.add_deleted("path", 4);
-        d.add_deleted_text("path", "77");      // a row that does not exist
-        d.add_deleted("no_such_table", 2);     // a table that does not exist
+        d.add_deleted_text("path", "77");  // a row that does not exist
+        d.add_deleted("no_such_table", 2); // a table that does not exist
     }
     ASSERT_EQ(m.merge(), 0);
     EXPECT_EQ(m.rows("SELECT rowid, name FROM path ORDER BY rowid"),
@@ -104,7 +104,7 @@ TEST(TrellisMerge, HostileDeletionLogRunsNothing)
         d.add_deleted_text("path", "3.0");
         d.add_deleted_text("path", "99999999999999999999999"); // beyond 64 bits
         d.add_deleted_text("sqlite_master", "1");
-        d.add_deleted("PATH", 3); // not a table name of the target as written
+        d.add_deleted("PATH", 3);         // not a table name of the target as written
         d.add_deleted_text("path", "-0"); // an integer, but no such row
     }
     ASSERT_EQ(m.merge(), 0);

@@ -196,7 +196,8 @@ TEST(TrellisOpen, InPlaceModeReusesTheViewerCopyUntilACatalogueChanges)
         add_versions(c, 4);
         c.add_path(std::nullopt, "", 1);
     }
-    fs::last_write_time(f.dir / tt::full_name(1), fs::last_write_time(f.dir / tt::full_name(1)) + std::chrono::hours(1));
+    fs::last_write_time(f.dir / tt::full_name(1),
+                        fs::last_write_time(f.dir / tt::full_name(1)) + std::chrono::hours(1));
     ASSERT_EQ(trellis_vesk_open(f.path().c_str(), nullptr, &inst, nullptr), 0);
     EXPECT_FALSE(marked());
     int count = 0;

@@ -137,14 +137,14 @@ TEST(TrellisRead, RangesAtAndAcrossChunkBoundariesAndPastTheEnd)
     };
     for (size_t i = 1; i < rows.size(); ++i) {
         const long long b = rows[i].file_offset;
-        expect(b - 1, 2);                                   // the last byte of one chunk and the first of the next
-        expect(b, static_cast<int>(rows[i].file_offset - rows[i - 1].file_offset)); // a whole chunk
+        expect(b - 1, 2); // the last byte of one chunk and the first of the next
+        expect(b, static_cast<int>(rows[i].file_offset - rows[i - 1].file_offset));             // a whole chunk
         expect(rows[i - 1].file_offset + 1, static_cast<int>(b - rows[i - 1].file_offset - 1)); // up to the boundary
     }
     expect(0, static_cast<int>(rows[3].file_offset + 5)); // across three chunks into a fourth
-    expect(size - 3, 10);                            // cut at the end
-    expect(size, 10);                                // at the end: nothing
-    expect(size + 4096, 10);                         // past it: nothing
+    expect(size - 3, 10);                                 // cut at the end
+    expect(size, 10);                                     // at the end: nothing
+    expect(size + 4096, 10);                              // past it: nothing
     expect(0, 0);
     int n = 0;
     f.range(-1, 10, &n);

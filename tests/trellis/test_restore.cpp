@@ -49,8 +49,8 @@ TEST(TrellisTvt, EveryKindReadsBackWithTheRightKeyAndFailsWithTheWrongOne)
         ASSERT_EQ(n, static_cast<int>(plain.size()));
         EXPECT_EQ(std::memcmp(buf.data(), plain.data(), plain.size()), 0);
         // A wrong (zero) key is told by the encryption header's magic.
-        n = tvt_read_chunk(path.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(zero.data())), 100,
-                           buf.data(), static_cast<int>(buf.size()));
+        n = tvt_read_chunk(path.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(zero.data())), 100, buf.data(),
+                           static_cast<int>(buf.size()));
         EXPECT_EQ(n, c.encrypt ? -4 : static_cast<int>(plain.size()));
         // Output that does not fit the buffer never passes it.
         if (c.compress) {
@@ -71,8 +71,8 @@ TEST(TrellisTvt, DamagedRecordsGiveTheirResults)
     auto read = [&](const std::vector<uint8_t> &file, int cap = 100000) {
         tk::write_file(d / "v.tvt", file);
         std::vector<char> buf(static_cast<size_t>(std::max(cap, 1)));
-        return tvt_read_chunk(path.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(key.data())), 0,
-                              buf.data(), cap);
+        return tvt_read_chunk(path.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(key.data())), 0, buf.data(),
+                              cap);
     };
     auto rec = tt::tvt_record(plain, false, false, key, 1);
     auto set_size = [](std::vector<uint8_t> r, int64_t size) {
@@ -83,11 +83,11 @@ TEST(TrellisTvt, DamagedRecordsGiveTheirResults)
     auto bad_magic = rec;
     bad_magic[3] ^= 1;
     EXPECT_EQ(read(bad_magic), -4);
-    EXPECT_EQ(read(std::vector<uint8_t>(rec.begin(), rec.begin() + 30)), -1);   // header cut short
-    EXPECT_EQ(read(std::vector<uint8_t>(rec.begin(), rec.end() - 1)), -3);      // data cut short
+    EXPECT_EQ(read(std::vector<uint8_t>(rec.begin(), rec.begin() + 30)), -1); // header cut short
+    EXPECT_EQ(read(std::vector<uint8_t>(rec.begin(), rec.end() - 1)), -3);    // data cut short
     EXPECT_EQ(read(set_size(rec, 0)), -2);
     EXPECT_EQ(read(set_size(rec, -5)), -2);
-    EXPECT_EQ(read(rec, 4999), -2);                                            // larger than the buffer
+    EXPECT_EQ(read(rec, 4999), -2); // larger than the buffer
     EXPECT_EQ(read(set_size(rec, ot::kRestoreBufferSize + 1LL), ot::kRestoreBufferSize), -2);
     // A damaged zlib stream.
     auto z = tt::tvt_record(plain, false, true, key, 1);
@@ -105,9 +105,9 @@ TEST(TrellisTvt, DamagedRecordsGiveTheirResults)
     }
     std::vector<char> none(1);
     std::string missing = (d / "missing.tvt").string();
-    EXPECT_EQ(tvt_read_chunk(missing.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(key.data())), 0,
-                             none.data(), 1),
-              -5);
+    EXPECT_EQ(
+        tvt_read_chunk(missing.data(), reinterpret_cast<char *>(const_cast<uint8_t *>(key.data())), 0, none.data(), 1),
+        -5);
 }
 
 // ---- restore edge cases ---------------------------------------------------
@@ -115,7 +115,7 @@ TEST(TrellisTvt, DamagedRecordsGiveTheirResults)
 TEST(TrellisRestore, EmptyFilesLinksAndSixtyFourBitTimes)
 {
     HandFolder f;
-    const int64_t far_future = 7258118400LL + 12345; // past 2106: needs 64 bits
+    const int64_t far_future = 7258118400LL + 12345;             // past 2106: needs 64 bits
     f.file("empty.txt", HandFolder::state(0, far_future, 0, 0)); // no descriptor anywhere
     tt::HistoryRow link = HandFolder::state(17, 1600000123, 0, 0, 1, 24);
     link.symlink_source = "../elsewhere";
@@ -218,7 +218,7 @@ struct ChunkedFolder : HandFolder {
             off += static_cast<int64_t>(order[i].size());
         }
         rows.push_back({4, 0, 5, o2}); // another file's row in the same descriptor
-        std::swap(rows[0], rows[3]);    // row order is not file order
+        std::swap(rows[0], rows[3]);   // row order is not file order
         descriptor(12, rows);
         file("f.bin", state(whole.size(), 1700000000, 12, 3));
         done();
@@ -393,8 +393,7 @@ TEST(TrellisRestore, EveryFileOfEveryVersionOfKitFolders)
                     continue;
                 const fs::path dst = out / ("f" + std::to_string(n++));
                 Recorder r;
-                ASSERT_EQ(trellis_vesk_restore_file(s.inst, v.version, e.path.c_str(), dst.c_str(), 0, record, &r),
-                          0)
+                ASSERT_EQ(trellis_vesk_restore_file(s.inst, v.version, e.path.c_str(), dst.c_str(), 0, record, &r), 0)
                     << e.path << " v" << v.version;
                 auto want = e.is_link ? std::vector<uint8_t>{} : kit.contents->content(e.path, v.version);
                 EXPECT_EQ(want.size(), e.is_link ? 0 : e.size) << e.path;

@@ -26,8 +26,7 @@ std::string kind_name(const Kind &k)
 }
 
 // Reads the record at offset 0 of `file`; the result and how it was checked.
-int read_record(const fs::path &file, const std::array<uint8_t, 32> &key, std::vector<char> &buf,
-                ot::TvtDigest &how)
+int read_record(const fs::path &file, const std::array<uint8_t, 32> &key, std::vector<char> &buf, ot::TvtDigest &how)
 {
     FILE *f = std::fopen(file.c_str(), "rb");
     if (!f)

@@ -57,8 +57,8 @@ TEST(VeskCopy, RoundTripThroughEachMethod)
                 }
             }
             const fs::path back = sink.dir / "nested" / "back";
-            ASSERT_EQ(copy_from_vesk(sink.fd, static_cast<uint64_t>(off), static_cast<uint64_t>(stored),
-                                     back.c_str(), method, nullptr, 0, 0, nullptr),
+            ASSERT_EQ(copy_from_vesk(sink.fd, static_cast<uint64_t>(off), static_cast<uint64_t>(stored), back.c_str(),
+                                     method, nullptr, 0, 0, nullptr),
                       0);
             EXPECT_EQ(bytes_of(back), std::vector<uint8_t>(source.begin() + 100, source.begin() + 100 + size));
         }
@@ -117,8 +117,8 @@ TEST(VeskCopy, ZstdStreams)
     std::vector<uint8_t> after(5000, 0xEE);
     ASSERT_EQ(::write(sink.fd, after.data(), after.size()), 5000);
     const fs::path out = sink.dir / "out";
-    ASSERT_EQ(copy_from_vesk(sink.fd, 0, static_cast<uint64_t>(stored) + 5000, out.c_str(), VESK_COMPRESS_ZSTD,
-                             nullptr, 0, 0, nullptr),
+    ASSERT_EQ(copy_from_vesk(sink.fd, 0, static_cast<uint64_t>(stored) + 5000, out.c_str(), VESK_COMPRESS_ZSTD, nullptr,
+                             0, 0, nullptr),
               0);
     EXPECT_EQ(bytes_of(out), plain);
     fs::remove(out);

@@ -72,7 +72,8 @@ TEST(VeskHostile, RangesOutsideTheContainerFailTheirEntryOnly)
         {"store size too big", [&](tk::ExportEntry &e) { e.ranges.store_size = far; }},
         {"store size differs", [&](tk::ExportEntry &e) { e.ranges.store_size -= 1; }},
         {"descriptor past the end", [&](tk::ExportEntry &e) { e.ranges.descriptor_offset = far; }},
-        {"descriptor not a database", [&](tk::ExportEntry &e) {
+        {"descriptor not a database",
+         [&](tk::ExportEntry &e) {
              e.ranges.descriptor_offset = 0;
              e.ranges.descriptor_wal_offset = e.ranges.descriptor_shm_offset = -1;
          }},
@@ -125,7 +126,8 @@ TEST(VeskHostile, DescriptorRowsMustRebuildTheFileExactly)
         {"not from the start", [](Rows &r) { r[0].foffset = 1; }},
         {"past the end", [](Rows &r) { r.back().chunksize += 1; }},
         {"row smaller than its chunk", [](Rows &r) { r.back().chunksize -= 1; }},
-        {"row larger than its chunk", [](Rows &r) {
+        {"row larger than its chunk",
+         [](Rows &r) {
              r[0].chunksize += 1;
              for (size_t i = 1; i < r.size(); ++i)
                  r[i].foffset += 1;
@@ -134,7 +136,8 @@ TEST(VeskHostile, DescriptorRowsMustRebuildTheFileExactly)
         {"unknown vault", [](Rows &r) { r[0].vid = 99; }},
         {"other group's vault", [](Rows &r) { r[0].hid = 2; }},
         {"outside its vault", [](Rows &r) { r[0].voffset = uint64_t{1} << 40; }},
-        {"at another chunk", [](Rows &r) {
+        {"at another chunk",
+         [](Rows &r) {
              for (size_t j = 1; j < r.size(); ++j)
                  if (r[j].vid == r[0].vid && r[j].voffset != r[0].voffset && r[j].chunksize != r[0].chunksize) {
                      r[0].voffset = r[j].voffset;

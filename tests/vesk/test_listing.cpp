@@ -77,8 +77,8 @@ TEST(VeskListing, MissingPathsAndStoppedListings)
         EXPECT_EQ(fs_vesk_list_folder(s.inst, 0, "\\", cb, &left), -999) << stop_at; // the root has 4 entries
     }
     EXPECT_EQ(fs_vesk_list_folder(s.inst, 0, "\\", nullptr, nullptr), -999);
-    EXPECT_EQ(fs_vesk_list_folder(nullptr, 0, "\\", [](void *, int, const char *, fs_vesk_item *, void *) { return 0; },
-                                  nullptr),
+    EXPECT_EQ(fs_vesk_list_folder(
+                  nullptr, 0, "\\", [](void *, int, const char *, fs_vesk_item *, void *) { return 0; }, nullptr),
               -999);
 }
 

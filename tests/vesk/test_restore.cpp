@@ -48,7 +48,7 @@ TEST(VeskRestore, ProgressStaysInItsWindows)
     ASSERT_EQ(s.rc, 0);
     struct Case {
         const char *path;
-        float chunks_from; // every report after the descriptor copy is at least this
+        float chunks_from;   // every report after the descriptor copy is at least this
         size_t stored_steps; // stored files: one report per 8192 bytes
     } cases[] = {
         {"\\docs\\readme.txt", 0, (20000 + 8191) / 8192},
@@ -91,10 +91,10 @@ TEST(VeskRestore, ExistingDestinations)
         int want;
         bool replaced;
     } cases[] = {
-        {"\\docs\\readme.txt", 0, 0, 0, false},     // skipped by the caller's verdict
-        {"\\docs\\readme.txt", 0, 1, -999, false},  // stopped by it
-        {"\\data\\plain.bin", 1, 0, 0, true},       // replaced
-        {"\\docs\\readme.txt", 2, 0, -999, false},  // no such overwrite mode
+        {"\\docs\\readme.txt", 0, 0, 0, false},    // skipped by the caller's verdict
+        {"\\docs\\readme.txt", 0, 1, -999, false}, // stopped by it
+        {"\\data\\plain.bin", 1, 0, 0, true},      // replaced
+        {"\\docs\\readme.txt", 2, 0, -999, false}, // no such overwrite mode
     };
     for (const auto &c : cases) {
         tk::TempDir out("vesk-out");

@@ -46,7 +46,10 @@ constexpr int gf_inv(int a)
 }
 
 // alpha^n for any n >= 0.
-constexpr int gf_pow_alpha(int n) { return kGf.exp[n % 255]; }
+constexpr int gf_pow_alpha(int n)
+{
+    return kGf.exp[n % 255];
+}
 
 // Table of the products k*x for one constant k.
 constexpr std::array<uint8_t, 256> make_mul_table(int k)

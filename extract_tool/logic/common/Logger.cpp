@@ -177,7 +177,8 @@ void Logger::flush()
     if (QThread::currentThread() == &m_thread)
         return;
     // Queued behind every line emitted before this call.
-    QMetaObject::invokeMethod(this, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] {}, Qt::BlockingQueuedConnection);
 }
 
 } // namespace Hcommon

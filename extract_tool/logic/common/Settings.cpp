@@ -15,7 +15,7 @@ namespace {
 
 const QStringList &hiveNames()
 {
-    static const QStringList names = {"HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT", "HKEY_LOCAL_MACHINE",
+    static const QStringList names = {"HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT",   "HKEY_LOCAL_MACHINE",
                                       "HKEY_USERS",        "HKEY_CURRENT_CONFIG", "HKEY_PERFORMANCE_DATA"};
     return names;
 }
@@ -28,13 +28,19 @@ QString g_storageFolder;
 QString typeTag(int regType)
 {
     switch (regType) {
-    case RegBinary: return QStringLiteral("binary");
+    case RegBinary:
+        return QStringLiteral("binary");
     case RegDword:
-    case RegDwordBigEndian: return QStringLiteral("dword");
-    case RegQword: return QStringLiteral("qword");
-    case RegExpandSz: return QStringLiteral("expand_sz");
-    case RegMultiSz: return QStringLiteral("multi_sz");
-    default: return QStringLiteral("sz");
+    case RegDwordBigEndian:
+        return QStringLiteral("dword");
+    case RegQword:
+        return QStringLiteral("qword");
+    case RegExpandSz:
+        return QStringLiteral("expand_sz");
+    case RegMultiSz:
+        return QStringLiteral("multi_sz");
+    default:
+        return QStringLiteral("sz");
     }
 }
 

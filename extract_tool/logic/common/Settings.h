@@ -65,9 +65,9 @@ public:
     // The registry path a key resolves to ("Software\Org\App\group", value
     // "name"), or false when the location is unusable. Exposed for tests.
     struct Location {
-        QString hive;    // "HKEY_CURRENT_USER", ...
-        QString subkey;  // backslash-separated, no leading or trailing backslash
-        QString name;    // value name, empty for the key's default value
+        QString hive;   // "HKEY_CURRENT_USER", ...
+        QString subkey; // backslash-separated, no leading or trailing backslash
+        QString name;   // value name, empty for the key's default value
     };
     bool resolve(const QString &key, Location *out) const;
 

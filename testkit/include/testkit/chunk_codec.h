@@ -13,8 +13,8 @@
 namespace orvex::testkit {
 
 struct CodecOptions {
-    int cmp_algo = 0; // compression method number, 0-5
-    int cry_algo = 0; // encryption method number, 0-3
+    int cmp_algo = 0;         // compression method number, 0-5
+    int cry_algo = 0;         // encryption method number, 0-3
     std::vector<uint8_t> key; // the method's key length (empty for none)
     uint32_t max_chunksize = 65536;
     // IVs and AADs come from this seed so that fixtures are reproducible;

@@ -23,17 +23,17 @@
 namespace orvex::testkit {
 
 struct BackupOptions {
-    CodecOptions codec;         // compression and encryption of every chunk
-    uint32_t hid = 1;           // vault group id
-    uint64_t first_vid = 1;     // vids count up from here
-    int num_vaults = 1;         // vaults the chunks are spread over
+    CodecOptions codec;     // compression and encryption of every chunk
+    uint32_t hid = 1;       // vault group id
+    uint64_t first_vid = 1; // vids count up from here
+    int num_vaults = 1;     // vaults the chunks are spread over
     // Spread: chunks go to a random vault (interleaved) or fill vaults one
     // after the other (sequential, vault_capacity stored bytes each; a full
     // vault is written out at once so that large files need little memory).
     bool interleaved = true;
     uint64_t vault_capacity = 64ull << 20;
-    bool short_paths = false;   // vault paths in the short scheme
-    uint64_t seed = 1;          // placement and row choices
+    bool short_paths = false; // vault paths in the short scheme
+    uint64_t seed = 1;        // placement and row choices
 };
 
 // Plain layout of one file: its chunks in file order. A chunk with `hole`
@@ -49,10 +49,10 @@ struct PlannedChunk {
 
 struct WrittenFile {
     std::filesystem::path descriptor;
-    std::filesystem::path sparse;     // empty when the file has no sparse file
-    std::vector<uint8_t> restored;    // what a whole-file restore yields
-    std::vector<uint8_t> current;     // what a partial read yields (local changes and tail)
-    uint64_t mapdb_filesize = 0;      // bytes the chunk table covers
+    std::filesystem::path sparse;  // empty when the file has no sparse file
+    std::vector<uint8_t> restored; // what a whole-file restore yields
+    std::vector<uint8_t> current;  // what a partial read yields (local changes and tail)
+    uint64_t mapdb_filesize = 0;   // bytes the chunk table covers
     uint32_t max_chunksize = 0;
     std::vector<DescriptorRow> rows;
 };
@@ -103,9 +103,9 @@ private:
     BackupOptions options_;
     Rng rng_;
     std::shared_ptr<ChunkCodec> codec_;
-    std::map<uint64_t, std::unique_ptr<VaultWriter>> open_;   // vaults being filled
-    std::map<uint64_t, uint64_t> stored_bytes_;               // per vault
-    std::vector<uint64_t> written_;                           // vaults on disk
+    std::map<uint64_t, std::unique_ptr<VaultWriter>> open_; // vaults being filled
+    std::map<uint64_t, uint64_t> stored_bytes_;             // per vault
+    std::vector<uint64_t> written_;                         // vaults on disk
     // Plain XXH64 and size -> where the chunk was stored (64 bits and the
     // size are plenty for fixtures the kit makes itself).
     std::map<std::pair<uint64_t, size_t>, Stored> by_hash_;

@@ -18,8 +18,8 @@ struct sqlite3_stmt;
 namespace orvex::testkit::trellis {
 
 inline constexpr const char *kInfoName = "HalvernTrellisSync.info";
-std::string full_name(int number);      // "HalvernTrellisSync_full_%d.db"
-std::string diff_name(int number);      // "HalvernTrellisSync_full_%d_diff.db"
+std::string full_name(int number); // "HalvernTrellisSync_full_%d.db"
+std::string diff_name(int number); // "HalvernTrellisSync_full_%d_diff.db"
 
 // Attribute record of a history row: 12 unused bytes, the size (big-endian
 // 64-bit), the modification time (32-bit in a record of 24 bytes, 64-bit in
@@ -111,17 +111,17 @@ enum class FileSizes {
 };
 
 struct FolderOptions {
-    std::string password;      // empty: no signature
-    int versions = 3;          // the last one goes to the differential catalogue
-    int files = 20;            // files of the first version
+    std::string password; // empty: no signature
+    int versions = 3;     // the last one goes to the differential catalogue
+    int files = 20;       // files of the first version
     uint64_t seed = 1;
     InfoForm form = InfoForm::KeyValue;
     int full_number = 1;
-    bool differential = true;  // false: everything in the full catalogue
-    bool indexes = true;       // catalogues carry (pid, name) and (path_id, version) indexes
+    bool differential = true;           // false: everything in the full catalogue
+    bool indexes = true;                // catalogues carry (pid, name) and (path_id, version) indexes
     uint64_t max_file_size = 5'000'000; // file sizes are drawn from 1..max (a fifth are empty)
     FileSizes sizes = FileSizes::Uniform;
-    bool links = false;        // every seventh file state is a symbolic link
+    bool links = false; // every seventh file state is a symbolic link
     // Called for every file state that holds data, so a content writer can
     // write descriptors and vaults and fill the row's fd_vault_* fields.
     std::function<void(const std::string &path, HistoryRow &row, uint64_t content_seed)> content;

@@ -48,7 +48,7 @@ enum class Placement {
 };
 
 struct ContentOptions {
-    std::string password;        // empty: no encryption anywhere
+    std::string password; // empty: no encryption anywhere
     Placement placement = Placement::Mixed;
     std::vector<int> cmp_methods{0, 1, 2, 3, 4, 5}; // ovt chunks rotate through these
     uint32_t min_chunk = 16 * 1024;

@@ -29,8 +29,8 @@ namespace orvex::testkit::trellis {
 // Modification time of every file state written in version v: 1'600'000'000 + v.
 int64_t history_mtime(int version);
 
-void write_history_folder(const std::filesystem::path &dir,
-                          const std::function<void(const std::string &path, HistoryRow &row,
-                                                   uint64_t content_seed)> &content = {});
+void write_history_folder(
+    const std::filesystem::path &dir,
+    const std::function<void(const std::string &path, HistoryRow &row, uint64_t content_seed)> &content = {});
 
 } // namespace orvex::testkit::trellis

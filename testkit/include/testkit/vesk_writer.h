@@ -31,9 +31,9 @@ struct DedupLayout {
     uint64_t chunk_seed = 1; // files with a common prefix share their first chunks
     int group = 0;           // vault group 0 (hid 1) or 1 (hid 2); both number vaults from 1
     Journal journal = Journal::None;
-    int repeat_every = 0;   // every n-th chunk repeats the one before it (0: none)
-    int hole_every = 0;     // every n-th chunk is a row in no vault; its bytes come from the sparse part
-    uint64_t tail = 0;      // bytes after the chunk rows
+    int repeat_every = 0;        // every n-th chunk repeats the one before it (0: none)
+    int hole_every = 0;          // every n-th chunk is a row in no vault; its bytes come from the sparse part
+    uint64_t tail = 0;           // bytes after the chunk rows
     bool tail_in_sparse = false; // the tail's bytes come from the sparse part (else zeros from extension)
     // Changes the rows before the descriptor is written (hostile descriptors).
     std::function<void(std::vector<DescriptorRow> &)> edit_rows;
@@ -41,14 +41,14 @@ struct DedupLayout {
 
 // What restoring one entry must give.
 struct Expected {
-    std::string path;           // "\\docs\\a.txt"
-    int filetype = 1;           // vesk_filetype_t
-    int64_t size = 0;           // as listed
+    std::string path; // "\\docs\\a.txt"
+    int filetype = 1; // vesk_filetype_t
+    int64_t size = 0; // as listed
     int64_t mtime = 0;
     std::vector<uint8_t> bytes; // a restored file's contents (links and special files: none)
     bool dedup = false;
-    bool sparse = false;                // a deduplicated file with a sparse part
-    std::vector<DescriptorRow> rows;    // a deduplicated file's chunk rows
+    bool sparse = false;             // a deduplicated file with a sparse part
+    std::vector<DescriptorRow> rows; // a deduplicated file's chunk rows
 };
 
 struct VaultPlace {
@@ -59,8 +59,8 @@ struct VaultPlace {
 };
 
 struct WriterOptions {
-    bool keep_bytes = true;      // fill Expected::bytes
-    bool interleaved = true;     // chunks spread over two vaults per group, else vaults filled in turn
+    bool keep_bytes = true;  // fill Expected::bytes
+    bool interleaved = true; // chunks spread over two vaults per group, else vaults filled in turn
     uint64_t vault_capacity = 64ull << 20;
 };
 
@@ -74,10 +74,9 @@ public:
     ContainerWriter &operator=(const ContainerWriter &) = delete;
 
     int64_t add_dir(int64_t parent, const std::string &name, int64_t mtime = 0);
-    int64_t add_stored(int64_t parent, const std::string &name, const std::vector<uint8_t> &bytes,
-                       int64_t mtime = 0);
-    int64_t add_dedup(int64_t parent, const std::string &name, const std::vector<uint8_t> &bytes,
-                      int64_t mtime = 0, const DedupLayout &layout = {});
+    int64_t add_stored(int64_t parent, const std::string &name, const std::vector<uint8_t> &bytes, int64_t mtime = 0);
+    int64_t add_dedup(int64_t parent, const std::string &name, const std::vector<uint8_t> &bytes, int64_t mtime = 0,
+                      const DedupLayout &layout = {});
     int64_t add_link(int64_t parent, const std::string &name, const std::string &target, int64_t mtime = 0);
     int64_t add_special(int64_t parent, const std::string &name, int filetype, int64_t mtime = 0);
     // The export database row of an entry added above, to change before
