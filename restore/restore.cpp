@@ -358,7 +358,7 @@ int restore_register_file2(void *p, const char *file_p, const char *descriptor_p
 {
     return with_instance(p, -1, [&](instance_t *instance) -> int {
         instance->overwrite = overwrite;
-        return restore_register_file(p, file_p, descriptor_p);
+        return register_file(instance, file_p, descriptor_p);
     });
 }
 
