@@ -10,6 +10,11 @@
 # on the same file system; the figures are medians over the rounds, and the
 # ratios compare runs of this same sitting, so a shared machine's load falls
 # on both sides of each ratio.
+# Targets are removed only when the whole run is over: an ext4 file system
+# without a journal skips recently deleted inodes one by one when it makes a
+# new file (for 60 s after they reach the disk, 300 s before), so a tree
+# deleted between runs made the next run's file creation up to 20 times
+# slower, whichever tool it was.
 #
 # Sets (written by orvex-mkbackup, ovt vaults, zstd like real folders):
 #   large    1 GiB in 2,000 files, zstd + AES-256-GCM, 48-80 KiB chunks
@@ -80,6 +85,7 @@ make_set() {
   esac
   args="trellis $dir --versions 1 --no-diff --vaults ovt --compress zstd --seed 7 $args"
   if [ "$(cat "$dir.args" 2>/dev/null)" != "$args" ]; then
+    [ -e "$dir" ] && removed=1
     rm -rf "$dir" "$dir.args"
     mkdir -p "$work/sets"
     echo "writing $name: orvex-mkbackup $args" >&2
@@ -106,7 +112,7 @@ bench_set() {
   pw=$(cat "$folder.pw")
   export ORVEX_PASSWORD=$pw
   log=$work/$name.log; : > "$log"
-  rm -rf "$out"; mkdir -p "$out"
+  mkdir -p "$out"
   # The tree the other tools start from, and the bytes every figure counts.
   "$bin/orvex-extract" restore "$folder" --to "$out/reference" --threads 2 > /dev/null
   local bytes files
@@ -132,9 +138,7 @@ bench_set() {
       run borg-create borg create --compression zstd "$t/borg-repo::a" "$out/reference"
       (cd "$t" && mkdir borg-out && cd borg-out && run borg-extract borg extract "$t/borg-repo::a")
     fi
-    rm -rf "$t"
   done
-  rm -rf "$out"
   report "$name"
 }
 
@@ -181,9 +185,25 @@ if [ "$report_only" = 1 ]; then
   for s in ${sets//,/ }; do [ -f "$work/$s.log" ] && report "$s"; done
   exit 0
 fi
+# Targets a killed run left behind: removed, then the file system is given
+# the time it takes to stop skipping their inodes (see above).
+removed=0
+if [ -d "$work/out" ]; then
+  rm -rf "$work/out"
+  removed=1
+fi
+# A run started within a minute of the last one's clean-up waits too.
+if [ -f "$work/removed-at" ] && [ $(( $(date +%s) - $(cat "$work/removed-at") )) -lt 61 ]; then
+  removed=1
+fi
+trap 'rm -rf "$work/out"; sync; date +%s > "$work/removed-at"' EXIT
 echo "# side by side: scale $scale, $rounds rounds, work $work ($fstype), $(nproc) cores"
 echo "# load before: $(uptime)"
 for s in ${sets//,/ }; do make_set "$s"; done
+if [ "$removed" = 1 ]; then
+  echo "# files were removed (an earlier run's targets, a set written anew): waiting 61 s before timing" >&2
+  sync; sleep 61
+fi
 for s in ${sets//,/ }; do bench_set "$s"; done
 echo
 echo "# load after: $(uptime)"
