@@ -6,11 +6,15 @@
 
 #include "util/syscall.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -312,12 +316,19 @@ int copy_file_v2(const std::string &src_path, const std::string &dest_path, cons
         return TV_FAILURE;
     // Large reads and writes cut the system calls; the cancel is still
     // polled once per 4096-byte block, and a cancel keeps only the blocks
-    // polled so far.
+    // polled so far. The buffer is as large as the file (up to 1 MiB) and
+    // left uninitialised: descriptors are copied by the hundred and are
+    // small, and clearing 1 MiB for each took longer than the copy.
     constexpr size_t kBlock = 4096;
-    std::vector<char> piece(256 * kBlock);
+    constexpr size_t kMostPiece = 256 * kBlock;
+    size_t piece_size = kMostPiece;
+    struct stat sb;
+    if (::fstat(src.get(), &sb) == 0 && sb.st_size >= 0 && static_cast<uint64_t>(sb.st_size) < kMostPiece)
+        piece_size = std::max<size_t>(kBlock, static_cast<size_t>(sb.st_size) + 1);
+    std::unique_ptr<char[]> piece(new char[piece_size]);
     int64_t at = 0;
     for (;;) {
-        ssize_t got = ::read(src.get(), piece.data(), piece.size());
+        ssize_t got = ::read(src.get(), piece.get(), piece_size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -332,7 +343,7 @@ int copy_file_v2(const std::string &src_path, const std::string &dest_path, cons
                 cancelled = true;
                 break;
             }
-        if (write_all_at(dst.get(), piece.data(), keep, at) < 0)
+        if (write_all_at(dst.get(), piece.get(), keep, at) < 0)
             return -1; // errno tells a full disk
         if (cancelled)
             return -2;
