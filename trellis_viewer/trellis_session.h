@@ -4,6 +4,7 @@
 // library; tests link the library's static twin to reach it.
 #pragma once
 
+#include "trellis_listed.h"
 #include "trellis_result.h"
 #include "trellis_vesk.h"
 
@@ -34,6 +35,8 @@ struct WorkingCopies {
     bool use_temp = false;
     bool owns = false; // made by the session, removed whole
     std::shared_ptr<HeldRows> held_rows = make_held_rows();
+    // Files that listings met, for the restores that follow them.
+    ListedFiles listed;
     WorkingCopies(std::string h, std::string f, bool temp, bool own)
         : home(std::move(h)), folder(std::move(f)), use_temp(temp), owns(own)
     {}

@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <utility>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace orvex::trellis {
 
@@ -21,7 +22,8 @@ namespace {
 // One row per path under a folder: its latest state at or before the version.
 // The sub-select is one seek in the (path_id, version) index of the viewer copy.
 const char *kChildrenSql =
-    "SELECT p.rowid, p.name, h.is_dir, h.attr, h.deleted FROM path p, history h "
+    "SELECT p.rowid, p.name, h.is_dir, h.attr, h.deleted, h.fd_vault_id, h.fd_vault_index, h.symlink_source "
+    "FROM path p, history h "
     "WHERE p.pid=?1 AND h.rowid=(SELECT rowid FROM history WHERE path_id=p.rowid AND version<=?2 "
     "ORDER BY version DESC LIMIT 1)";
 
@@ -66,7 +68,46 @@ struct Entry {
     long long size;
     long long mtime;
     char type;
+    // For the restores that follow (ListedFiles); `row.path_id` < 0: a name
+    // a lookup would not find as it stands, not remembered.
+    ListedFile row;
 };
+
+// Whether the name in column `col` is text that a lookup by name finds as
+// the listing shows it (no NUL inside, no separator, not empty).
+bool plain_name(sqlite3_stmt *st, int col)
+{
+    if (sqlite3_column_type(st, col) != SQLITE_TEXT)
+        return false;
+    const unsigned char *t = sqlite3_column_text(st, col);
+    const int n = sqlite3_column_bytes(st, col);
+    return t && n > 0 && std::strlen(reinterpret_cast<const char *>(t)) == static_cast<size_t>(n) &&
+           std::memchr(t, '\\', static_cast<size_t>(n)) == nullptr;
+}
+
+// Leaves the listed files of folder `folder` for the restores that follow.
+// A name that the folder holds twice (in any state, deleted or not) is left
+// out: a lookup by name picks one of the rows by a rule of its own.
+void remember_files(ListedFiles &listed, int version, long long folder, const std::vector<Entry> &entries,
+                    std::vector<std::string> &gone)
+{
+    std::vector<std::string_view> names(gone.begin(), gone.end());
+    for (const Entry &e : entries)
+        names.emplace_back(e.name);
+    std::sort(names.begin(), names.end());
+    std::unordered_set<std::string_view> twice;
+    for (size_t i = 1; i < names.size(); ++i)
+        if (names[i] == names[i - 1])
+            twice.insert(names[i]);
+    for (const Entry &e : entries) {
+        if (e.type != TRELLIS_VESK_FILE || e.row.path_id < 0)
+            continue;
+        if (twice.count(e.name))
+            listed.forget(version, folder, e.name);
+        else
+            listed.remember(version, folder, e.name, e.row);
+    }
+}
 
 bool entry_order(const Entry &a, const Entry &b)
 {
@@ -388,26 +429,40 @@ int list_folder(TRELLIS_VESK_CLIENT *c, int version_id, const char *path, trelli
     // The rows are read whole and the statement reset before the first
     // callback: a callback may list again through this session.
     std::vector<Entry> entries;
+    std::vector<std::string> gone; // names of rows deleted in this version
     {
         sqlite3_stmt *st = cache.children(id, version_id);
         if (!st)
             return TV_FAILURE;
         Reset done(st);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (sqlite3_column_int64(st, 4) != 0)
-                continue; // deleted in its latest state
-            Entry e;
             const unsigned char *name = sqlite3_column_text(st, 1);
+            if (sqlite3_column_int64(st, 4) != 0) {
+                gone.emplace_back(name ? reinterpret_cast<const char *>(name) : ""); // deleted in its latest state
+                continue;
+            }
+            Entry e;
             e.name = name ? reinterpret_cast<const char *>(name) : "";
             e.type = sqlite3_column_int64(st, 2) == 1 ? TRELLIS_VESK_DIR : TRELLIS_VESK_FILE;
-            attr_info a = parse_attr(sqlite3_column_blob(st, 3), sqlite3_column_bytes(st, 3));
+            const int attr_len = sqlite3_column_bytes(st, 3);
+            attr_info a = parse_attr(sqlite3_column_blob(st, 3), attr_len);
             e.size = a.size;
             e.mtime = a.mtime;
+            const unsigned char *link = sqlite3_column_text(st, 7);
+            e.row = ListedFile{plain_name(st, 1) ? sqlite3_column_int64(st, 0) : -1,
+                               sqlite3_column_int64(st, 5),
+                               sqlite3_column_int64(st, 6),
+                               a.size,
+                               a.mtime,
+                               attr_len,
+                               link && *link};
             entries.push_back(std::move(e));
         }
         if (rc != SQLITE_DONE)
             return TV_FAILURE;
     }
+    if (c->working)
+        remember_files(c->working->listed, version_id, id, entries, gone);
     std::sort(entries.begin(), entries.end(), entry_order);
     for (const auto &e : entries) {
         trellis_vesk_item item{};

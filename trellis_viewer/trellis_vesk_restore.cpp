@@ -32,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -561,16 +562,38 @@ int find_path(TRELLIS_VESK_CLIENT *c, int version, const char *path, long long &
     return id < 0 ? TV_FAILURE : TV_OK;
 }
 
-// The state of path row `id` in `version`: TV_OK for a file that exists there.
-int entry_state(TRELLIS_VESK_CLIENT *c, long long id, int version, const char *path, EntryState &e)
+// The entry at `path` as the listing of its folder left it (trellis_listed.h):
+// true with its row and state; false when the catalogue must be asked.
+bool take_listed(TRELLIS_VESK_CLIENT *c, int version, const char *path, long long &id, EntryState &e)
 {
-    int rc = read_entry_state(c->db, &state_of(c).history_st, id, version, e);
-    if (rc == -1) {
-        std::printf("unknown error, cannot get vault id, vault index\n");
-        return TV_FAILURE;
-    }
-    if (rc != 0)
-        return TV_FAILURE;
+    if (!c->working)
+        return false;
+    std::string_view p(path);
+    while (!p.empty() && p.back() == '\\')
+        p.remove_suffix(1);
+    const size_t cut = p.find_last_of('\\');
+    const std::string_view name = cut == std::string_view::npos ? p : p.substr(cut + 1);
+    if (name.empty())
+        return false;
+    const std::string parent(cut == std::string_view::npos ? std::string_view() : p.substr(0, cut));
+    const long long folder = resolve_path(c, parent.c_str());
+    ListedFile f;
+    if (folder < 0 || !c->working->listed.take(version, folder, name, f))
+        return false;
+    id = f.path_id;
+    e = EntryState{};
+    e.fd_vault_id = f.fd_vault_id;
+    e.fd_vault_index = f.fd_vault_index;
+    e.size = f.size;
+    e.mtime = f.mtime;
+    e.is_link = f.is_link;
+    e.attr_len = f.attr_len;
+    return true;
+}
+
+// Whether state `e` of `path` is a file that exists in `version`.
+int check_state(const EntryState &e, int version, const char *path)
+{
     // A path deleted in this version does not exist there: restoring its
     // last recorded state would hand back a file the version does not hold.
     if (e.deleted)
@@ -588,10 +611,25 @@ int entry_state(TRELLIS_VESK_CLIENT *c, long long id, int version, const char *p
     return TV_OK;
 }
 
+// The state of path row `id` in `version`: TV_OK for a file that exists there.
+int entry_state(TRELLIS_VESK_CLIENT *c, long long id, int version, const char *path, EntryState &e)
+{
+    int rc = read_entry_state(c->db, &state_of(c).history_st, id, version, e);
+    if (rc == -1) {
+        std::printf("unknown error, cannot get vault id, vault index\n");
+        return TV_FAILURE;
+    }
+    if (rc != 0)
+        return TV_FAILURE;
+    return check_state(e, version, path);
+}
+
 // The version, the path and the entry's state.
 int find_entry(TRELLIS_VESK_CLIENT *c, int version, const char *path, EntryState &e)
 {
     long long id = 0;
+    if (take_listed(c, version, path, id, e))
+        return check_state(e, version, path);
     int rc = find_path(c, version, path, id);
     if (rc != TV_OK)
         return rc;
@@ -604,7 +642,9 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
     if (!c || !c->db || !path || !dst_path || !*dst_path || !cbk)
         return TV_FAILURE;
     long long id = 0;
-    int rc = find_path(c, version, path, id);
+    EntryState e;
+    const bool listed = take_listed(c, version, path, id, e);
+    int rc = listed ? TV_OK : find_path(c, version, path, id);
     if (rc != TV_OK)
         return rc;
 
@@ -624,8 +664,7 @@ int restore_file(TRELLIS_VESK_CLIENT *c, int version, const char *path, const ch
         return TV_FAILURE;
     }
 
-    EntryState e;
-    rc = entry_state(c, id, version, path, e);
+    rc = listed ? check_state(e, version, path) : entry_state(c, id, version, path, e);
     if (rc != TV_OK)
         return rc;
 

@@ -405,4 +405,97 @@ TEST(TrellisRestore, EveryFileOfEveryVersionOfKitFolders)
 }
 ORVEX_GCC_STRING_WARNINGS_ON
 
+// The result of one restore and the bytes it left at the destination.
+struct Outcome {
+    int rc;
+    std::vector<uint8_t> bytes;
+    bool operator==(const Outcome &o) const { return rc == o.rc && bytes == o.bytes; }
+};
+
+std::ostream &operator<<(std::ostream &out, const Outcome &o)
+{
+    return out << o.rc << " \"" << std::string(o.bytes.begin(), o.bytes.end()) << "\"";
+}
+
+// A restore that follows a listing of the file's folder takes the file's row
+// and state from what the listing saw instead of asking the catalogue again.
+// It must come out exactly as a restore without a listing: for every path
+// and version below, the same result and the same bytes -- also where a
+// folder holds a name twice (a lookup by name picks one row by its own rule:
+// two files, a file and a folder, a live file and a deleted one) and where a
+// state cannot be restored (record too short, deleted, a folder).
+TEST(TrellisRestore, AfterAListingAsWithoutOne)
+{
+    HandFolder f;
+    std::vector<HandFolder::Row> rows;
+    auto put = [&](const std::string &name, const std::string &text, int64_t index, int version = 1,
+                   size_t attr_len = 32) {
+        rows.push_back({index, 0, 1, f.ovt(1, bytes(text))});
+        tt::HistoryRow h = HandFolder::state(text.size(), 1600000000 + index, 7, index, version, attr_len);
+        return f.file(name, h);
+    };
+    put("a.txt", "alpha", 1);
+    put("dup", "first of two", 2);
+    put("dup", "second of two", 3);
+    put("mix", "a file beside a folder", 4);
+    int64_t mix_dir = f.cat->add_path(f.root, "mix");
+    f.cat->add_history(dir_row(mix_dir, 1));
+    int64_t gone = f.cat->add_path(f.root, "both");
+    tt::HistoryRow deleted = HandFolder::state(3, 1600000000, 7, 5, 2);
+    deleted.path_id = gone;
+    deleted.deleted = 1;
+    tt::HistoryRow live = HandFolder::state(3, 1600000000, 7, 5);
+    live.path_id = gone;
+    f.cat->add_history(live);
+    f.cat->add_history(deleted);
+    put("both", "live twin", 6);
+    put("short", "bad record", 7, 1, 20);
+    int64_t b = put("b.txt", "deleted in two", 8);
+    deleted.path_id = b;
+    f.cat->add_history(deleted);
+    int64_t sub = f.cat->add_path(f.root, "sub");
+    f.cat->add_history(dir_row(sub, 1));
+    int64_t inner = f.cat->add_path(sub, "in.txt");
+    tt::HistoryRow in = HandFolder::state(5, 1600000009, 7, 9);
+    in.path_id = inner;
+    f.cat->add_history(in);
+    rows.push_back({9, 0, 1, f.ovt(1, bytes("inner"))});
+    rows.push_back({5, 0, 1, f.ovt(1, bytes("old"))});
+    f.descriptor(7, rows);
+    f.done();
+
+    // Every path in every version, from a session that listed first or not.
+    auto restore_all = [&](bool listed) {
+        Session s(f.path());
+        EXPECT_EQ(s.rc, 0);
+        tk::TempDir out("restore-out");
+        std::vector<Outcome> got;
+        int n = 0;
+        for (int version : {1, 2})
+            for (const char *path : {"\\a.txt", "\\dup", "\\mix", "\\both", "\\short", "\\b.txt", "\\sub\\in.txt",
+                                     "sub\\\\in.txt\\", "\\sub"}) {
+                if (listed) {
+                    std::vector<Listed> entries;
+                    list(s.inst, version, "\\", entries);
+                    list(s.inst, version, "\\sub", entries);
+                }
+                const fs::path dst = out / std::to_string(n++);
+                Recorder r;
+                Outcome o{trellis_vesk_restore_file(s.inst, version, path, dst.c_str(), 0, record, &r), {}};
+                if (fs::exists(dst))
+                    o.bytes = tk::read_file(dst);
+                got.push_back(o);
+            }
+        return got;
+    };
+    const std::vector<Outcome> asked = restore_all(false);
+    EXPECT_EQ(restore_all(true), asked);
+    // The table covers both kinds of outcome.
+    EXPECT_EQ(asked[0].rc, 0);
+    EXPECT_EQ(asked[0].bytes, bytes("alpha"));
+    EXPECT_EQ(asked[4].rc, -999);   // record too short
+    EXPECT_EQ(asked[9 + 5].rc, -2); // deleted in version 2
+    EXPECT_EQ(asked[6].bytes, bytes("inner"));
+}
+
 } // namespace
