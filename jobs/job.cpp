@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -26,6 +27,14 @@ namespace {
 using Clock = ProgressMeter::Clock;
 constexpr std::chrono::milliseconds kFileEventGap{100};
 constexpr std::chrono::milliseconds kProgressGap{200};
+
+// Files of one destination folder go to one session together, up to these
+// bounds. Two sessions writing into one folder queue on its lock for every
+// file they name, and make their files in the same part of the disk's
+// inode tables; in different folders they rarely meet. The bounds keep a
+// folder of large files spread over the sessions.
+constexpr size_t kGroupFiles = 32;
+constexpr long long kGroupBytes = 4LL << 20;
 
 // What sits at `path`, never following a final link.
 enum class Kind { None, Folder, File, Link, Other, Unknown };
@@ -102,6 +111,13 @@ struct Task {
     long long running_bytes = 0; // done so far, as its progress reports it
 };
 
+// The folder part of a destination ("" when it has none).
+std::string_view folder_of(const std::string &path)
+{
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string_view() : std::string_view(path).substr(0, cut);
+}
+
 // An open archive session and the lock that keeps it to one thread.
 struct Session {
     Archive *archive = nullptr;
@@ -137,10 +153,12 @@ private:
     bool decide(Task &t);
     std::string free_name(const std::string &dst);
     void dispatch(Task t);
+    void hand_over();
 
     void start_workers();
     void stop_workers();
     void worker_loop(Session &s);
+    void run_group(Session &s, std::vector<Task> &group);
     void execute(Session &s, Task &t);
     int run_task(Session &s, Task &t, bool &exists);
     bool retry_after_conflict(Task &t);
@@ -169,6 +187,10 @@ private:
     std::unique_ptr<Spill> folder_times_;
     ResumePoint resume_;
     std::vector<std::unique_ptr<Session>> sessions_;
+    // A session of the planner's own beside the workers' (where the archive
+    // opens siblings): its listings then never wait for a file restore to
+    // end, nor hold up a worker while they run.
+    std::unique_ptr<Archive> planner_;
 
     // Everything below is guarded by mu_.
     std::mutex mu_;
@@ -186,10 +208,13 @@ private:
     std::atomic<Clock::rep> next_progress_{0}; // when a progress report is due
 
     // The work queue of jobs on several sessions: workers wait for work,
-    // the planner for room.
+    // the planner for room. Files go in groups of one folder (kGroupFiles);
+    // the planner fills `group_` and hands it over whole.
+    std::vector<Task> group_;
+    long long group_bytes_ = 0;
     std::mutex qmu_;
     std::condition_variable work_cv_, room_cv_;
-    std::deque<Task> queue_;
+    std::deque<std::vector<Task>> queue_;
     bool closed_ = false;
     bool planner_waits_ = false; // for the queue to drain to half
     std::vector<std::thread> workers_;
@@ -205,10 +230,13 @@ bool JobRun::stopping()
     return halted_;
 }
 
-// The planner lists on whichever session is free, so a long file restore
-// on one session does not hold up the expansion.
+// The planner lists on its own session when it has one, else on whichever
+// session is free, so a long file restore on one session does not hold up
+// the expansion.
 template <class F> auto JobRun::with_any_session(F &&fn)
 {
+    if (planner_)
+        return fn(*planner_);
     for (auto &s : sessions_) {
         std::unique_lock<std::mutex> lock(s->mu, std::try_to_lock);
         if (lock.owns_lock())
@@ -243,6 +271,7 @@ Summary JobRun::run()
                 else
                     plan_file(e, false);
             }
+        hand_over();
     } catch (...) {
         stop_workers();
         throw;
@@ -321,6 +350,8 @@ void JobRun::open_sessions()
         s->archive = s->owned.get();
         sessions_.push_back(std::move(s));
     }
+    if (sessions_.size() > 1 && (first.open_sibling(planner_) != kOk || !planner_))
+        planner_.reset();
 }
 
 void JobRun::plan_selection(const Selection &sel)
@@ -352,6 +383,8 @@ void JobRun::plan_selection(const Selection &sel)
 
 void JobRun::plan_folder(const SpillEntry &e)
 {
+    // The files gathered so far need not wait for this folder's listing.
+    hand_over();
     if (writes() && !make_folder(e))
         return;
     if (folder_times_)
@@ -525,18 +558,32 @@ void JobRun::dispatch(Task t)
         execute(*sessions_.front(), t);
         return;
     }
+    if (!group_.empty() && (group_.size() >= kGroupFiles || group_bytes_ >= kGroupBytes ||
+                            folder_of(group_.back().entry.destination) != folder_of(t.entry.destination)))
+        hand_over();
+    group_bytes_ += std::max(0LL, t.entry.size);
+    group_.push_back(std::move(t));
+}
+
+// Queues the files gathered for one session.
+void JobRun::hand_over()
+{
+    if (group_.empty())
+        return;
     std::unique_lock<std::mutex> lock(qmu_);
     // A short queue: enough to keep every session busy, little to redo.
     // Once full, the planner waits until it is half empty, so it is woken
-    // once for several files rather than for each.
+    // once for several groups rather than for each.
     if (queue_.size() >= 2 * workers_.size()) {
         planner_waits_ = true;
         room_cv_.wait(lock, [&] { return queue_.size() <= workers_.size(); });
         planner_waits_ = false;
     }
-    queue_.push_back(std::move(t));
+    queue_.push_back(std::move(group_));
     lock.unlock();
     work_cv_.notify_one();
+    group_.clear();
+    group_bytes_ = 0;
 }
 
 void JobRun::start_workers()
@@ -562,17 +609,24 @@ void JobRun::stop_workers()
 void JobRun::worker_loop(Session &s)
 {
     for (;;) {
-        Task t;
+        std::vector<Task> group;
         {
             std::unique_lock<std::mutex> lock(qmu_);
             work_cv_.wait(lock, [&] { return closed_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            t = std::move(queue_.front());
+            group = std::move(queue_.front());
             queue_.pop_front();
             if (planner_waits_ && queue_.size() == workers_.size())
                 room_cv_.notify_one();
         }
+        run_group(s, group);
+    }
+}
+
+void JobRun::run_group(Session &s, std::vector<Task> &group)
+{
+    for (Task &t : group) {
         if (stopping()) {
             std::lock_guard<std::mutex> lock(mu_);
             end_inflight(t);

@@ -6,7 +6,9 @@
 
 #include "archive.h"
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +38,12 @@ struct FakeTree {
     std::function<void(const std::string &path, const std::string &dst)> before_restore;
     std::mutex mu;
     std::vector<std::string> restored; // paths in the order restores finished
+    // Sessions opened beside one (Archive::open_sibling) share this tree.
+    bool siblings = false;
+    // Per session: folders listed and files restored; and how often two
+    // threads used one session at once (never allowed).
+    std::map<const void *, std::pair<int, int>> uses;
+    std::atomic<int> overlaps{0};
 
     FakeTree() { entries["\\"] = FakeEntry{true, {}, 1500000000}; }
     void folder(const std::string &path, long long mtime = 1500000000) { entries[path] = {true, {}, mtime}; }
@@ -55,9 +63,18 @@ public:
         return 0;
     }
 
+    int open_sibling(std::unique_ptr<orvex::jobs::Archive> &out) override
+    {
+        if (!tree_.siblings)
+            return orvex::jobs::kFailure;
+        out = std::make_unique<FakeArchive>(tree_);
+        return 0;
+    }
+
     int list_folder(int version, const std::string &path,
                     const std::function<bool(const orvex::jobs::Entry &)> &on_entry) override
     {
+        Use use(*this, false);
         if (version != tree_.version)
             return orvex::jobs::kNoVersion;
         auto it = tree_.entries.find(path);
@@ -94,6 +111,7 @@ public:
     int restore_file(int version, const std::string &path, const std::string &dst, bool overwrite,
                      const orvex::jobs::FileProgress &progress) override
     {
+        Use use(*this, true);
         if (version != tree_.version)
             return orvex::jobs::kNoVersion;
         auto it = tree_.entries.find(path);
@@ -149,7 +167,22 @@ public:
     static std::string name_of(const std::string &p) { return p.substr(p.rfind('\\') + 1); }
 
 private:
+    // Counts a call and notes when another thread is inside this session.
+    struct Use {
+        FakeArchive &a;
+        Use(FakeArchive &archive, bool restore) : a(archive)
+        {
+            if (a.busy_.fetch_add(1) != 0)
+                ++a.tree_.overlaps;
+            std::lock_guard<std::mutex> lock(a.tree_.mu);
+            auto &u = a.tree_.uses[&a];
+            ++(restore ? u.second : u.first);
+        }
+        ~Use() { --a.busy_; }
+    };
+
     FakeTree &tree_;
+    std::atomic<int> busy_{0};
 };
 
 } // namespace orvex::test

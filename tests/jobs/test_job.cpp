@@ -430,6 +430,41 @@ TEST(JobRules, SeveralSessionsKeepCountsAndResumePointsRight)
     EXPECT_EQ(s.counters.bytes, bytes);
 }
 
+// Where the archive opens sessions beside one, the planner lists on one of
+// its own: its listings never wait for a file's restore nor hold a worker
+// up, and no session is ever used by two threads at once.
+TEST(JobRules, ThePlannerListsOnASessionOfItsOwn)
+{
+    orvex::testkit::TempDir dest("job-planner");
+    FakeTree tree;
+    tree.siblings = true;
+    for (int d = 0; d < 6; ++d) {
+        const std::string folder = "\\d" + std::to_string(d);
+        tree.folder(folder);
+        for (int i = 0; i < 40; ++i)
+            tree.file(folder + "\\f" + std::to_string(i), std::string(static_cast<size_t>(i + d), 'x'));
+    }
+    Recorder rec;
+    oj::JobOptions opt;
+    opt.sessions = 2;
+    oj::Summary s = run(tree, whole(dest.path()), opt, rec);
+    EXPECT_EQ(s.counters.files, 240);
+    EXPECT_EQ(s.counters.failed, 0);
+    EXPECT_EQ(tree.overlaps.load(), 0);
+    int listing = 0, restoring = 0;
+    for (const auto &[session, u] : tree.uses) {
+        EXPECT_FALSE(u.first > 0 && u.second > 0) << "a session both listed and restored";
+        listing += u.first > 0;
+        restoring += u.second > 0;
+    }
+    EXPECT_EQ(listing, 1);
+    EXPECT_GE(restoring, 1); // how the files spread over the workers is the scheduler's
+    for (int d = 0; d < 6; ++d)
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(fs::file_size(dest / ("d" + std::to_string(d)) / ("f" + std::to_string(i))),
+                      static_cast<uintmax_t>(i + d));
+}
+
 TEST(JobRules, AFileAnotherProgramCreatesMeanwhileFollowsThePolicy)
 {
     struct Case {
