@@ -1,7 +1,6 @@
 #include "fields.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <limits>
 
 namespace orvex::jobs {
 
@@ -20,36 +19,53 @@ int hex_value(char ch)
 
 } // namespace
 
+void append_encoded(std::string &out, std::string_view value)
+{
+    size_t plain = 0; // start of the run not appended yet
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char *code = nullptr;
+        switch (value[i]) {
+        case '%':
+            code = "%25";
+            break;
+        case ';':
+            code = "%3B";
+            break;
+        case '\r':
+            code = "%0D";
+            break;
+        case '\n':
+            code = "%0A";
+            break;
+        default:
+            continue;
+        }
+        out.append(value.data() + plain, i - plain);
+        out += code;
+        plain = i + 1;
+    }
+    out.append(value.data() + plain, value.size() - plain);
+}
+
 std::string encode_field(const std::string &value)
 {
     std::string out;
     out.reserve(value.size());
-    for (char ch : value) {
-        switch (ch) {
-        case '%':
-            out += "%25";
-            break;
-        case ';':
-            out += "%3B";
-            break;
-        case '\r':
-            out += "%0D";
-            break;
-        case '\n':
-            out += "%0A";
-            break;
-        default:
-            out += ch;
-        }
-    }
+    append_encoded(out, value);
     return out;
 }
 
-std::string decode_field(const std::string &text)
+void decode_into(std::string_view text, std::string &out)
 {
-    std::string out;
+    out.clear();
+    size_t i = text.find('%');
+    if (i == std::string_view::npos) {
+        out.assign(text.data(), text.size());
+        return;
+    }
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    out.append(text.data(), i);
+    for (; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
             int hi = hex_value(text[i + 1]), lo = hex_value(text[i + 2]);
             if (hi >= 0 && lo >= 0) {
@@ -60,6 +76,12 @@ std::string decode_field(const std::string &text)
         }
         out += text[i];
     }
+}
+
+std::string decode_field(const std::string &text)
+{
+    std::string out;
+    decode_into(text, out);
     return out;
 }
 
@@ -69,7 +91,9 @@ std::string item_line(const std::vector<Field> &fields)
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i)
             out += "; ";
-        out += fields[i].first + "=" + encode_field(fields[i].second);
+        out += fields[i].first;
+        out += '=';
+        append_encoded(out, fields[i].second);
     }
     return out + " ]";
 }
@@ -77,24 +101,11 @@ std::string item_line(const std::vector<Field> &fields)
 bool parse_item_line(const std::string &line, std::vector<Field> &out)
 {
     out.clear();
-    std::string body = line;
-    if (!body.empty() && body.back() == '\r')
-        body.pop_back();
-    if (body.size() < 4 || body.compare(0, 2, "[ ") != 0 || body.compare(body.size() - 2, 2, " ]") != 0)
-        return false;
-    body = body.substr(2, body.size() - 4);
-    size_t start = 0;
-    for (;;) {
-        size_t end = body.find("; ", start);
-        std::string part = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        size_t eq = part.find('=');
-        if (eq == std::string::npos || eq == 0)
-            return false;
-        out.emplace_back(part.substr(0, eq), decode_field(part.substr(eq + 1)));
-        if (end == std::string::npos)
-            return true;
-        start = end + 2;
-    }
+    return for_each_item_field(line, [&](std::string_view key, std::string_view value) {
+        out.emplace_back(std::string(key), std::string());
+        decode_into(value, out.back().second);
+        return true;
+    });
 }
 
 const std::string *find_field(const std::vector<Field> &fields, const std::string &key)
@@ -105,21 +116,27 @@ const std::string *find_field(const std::vector<Field> &fields, const std::strin
     return nullptr;
 }
 
-bool parse_int64(const std::string &text, long long &out)
+bool parse_int64(std::string_view text, long long &out)
 {
     if (text.empty() || text.size() > 20)
         return false;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size())
+    const bool negative = text[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (first == text.size())
         return false;
-    for (size_t k = i; k < text.size(); ++k)
+    // Accumulated negative, so the smallest value fits too.
+    long long v = 0;
+    for (size_t k = first; k < text.size(); ++k) {
         if (text[k] < '0' || text[k] > '9')
             return false;
-    errno = 0;
-    char *end = nullptr;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno == ERANGE || end != text.c_str() + text.size())
-        return false;
+        if (__builtin_mul_overflow(v, 10LL, &v) || __builtin_sub_overflow(v, static_cast<long long>(text[k] - '0'), &v))
+            return false;
+    }
+    if (!negative) {
+        if (v == std::numeric_limits<long long>::min())
+            return false;
+        v = -v;
+    }
     out = v;
     return true;
 }

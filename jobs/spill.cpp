@@ -5,7 +5,9 @@
 #include "util/syscall.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -62,46 +64,82 @@ Spill::~Spill()
 
 std::string Spill::format(const SpillEntry &e)
 {
-    return item_line({{"source", e.source},
-                      {"destination", e.destination},
-                      {"version", std::to_string(e.version)},
-                      {"type", e.is_dir ? "1" : "0"},
-                      {"size", std::to_string(e.size)},
-                      {"mtime", std::to_string(e.mtime)}});
+    std::string out;
+    format_into(out, e);
+    return out;
 }
 
-bool Spill::parse(const std::string &line, SpillEntry &out)
+// The line of item_line() for an entry, built in place: a job appends one
+// for every entry it expands.
+void Spill::format_into(std::string &out, const SpillEntry &e)
 {
-    std::vector<Field> fields;
-    if (!parse_item_line(line, fields))
+    char number[24];
+    auto field = [&](const char *key, std::string_view value) {
+        out += key;
+        append_encoded(out, value);
+    };
+    auto integer = [&](const char *key, long long v) {
+        out += key;
+        out.append(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%lld", v)));
+    };
+    field("[ source=", e.source);
+    field("; destination=", e.destination);
+    integer("; version=", e.version);
+    out += e.is_dir ? "; type=1" : "; type=0";
+    integer("; size=", e.size);
+    integer("; mtime=", e.mtime);
+    out += " ]";
+}
+
+bool Spill::parse(std::string_view line, SpillEntry &out)
+{
+    // The first of repeated keys counts, as find_field reads them.
+    enum { kSource, kDestination, kVersion, kType, kSize, kMtime, kKeys };
+    static constexpr std::string_view keys[kKeys] = {"source", "destination", "version", "type", "size", "mtime"};
+    std::string_view raw[kKeys];
+    bool seen[kKeys] = {};
+    if (!for_each_item_field(line, [&](std::string_view key, std::string_view value) {
+            for (int k = 0; k < kKeys; ++k)
+                if (key == keys[k] && !seen[k]) {
+                    seen[k] = true;
+                    raw[k] = value;
+                }
+            return true;
+        }))
         return false;
-    const std::string *src = find_field(fields, "source"), *dst = find_field(fields, "destination"),
-                      *ver = find_field(fields, "version"), *type = find_field(fields, "type"),
-                      *size = find_field(fields, "size"), *mtime = find_field(fields, "mtime");
+    // Numbers are decoded like any value (a "%31" is a "1").
+    std::string text;
+    auto number = [&](int k, long long &v) {
+        if (raw[k].find('%') == std::string_view::npos)
+            return parse_int64(raw[k], v);
+        decode_into(raw[k], text);
+        return parse_int64(text, v);
+    };
     long long v = 0, t = 0;
-    if (!src || !dst || !ver || !parse_int64(*ver, v) || v < 0 || v > 0x7fffffff)
+    if (!seen[kSource] || !seen[kDestination] || !seen[kVersion] || !number(kVersion, v) || v < 0 || v > 0x7fffffff)
         return false;
-    out = SpillEntry{};
     out.version = static_cast<int>(v);
-    out.source = *src;
-    out.destination = *dst;
+    decode_into(raw[kSource], out.source);
+    decode_into(raw[kDestination], out.destination);
     // Lines with only the first three fields name folders to expand.
     out.is_dir = true;
-    if (type) {
-        if (!parse_int64(*type, t) || (t != 0 && t != 1))
+    out.size = 0;
+    out.mtime = 0;
+    if (seen[kType]) {
+        if (!number(kType, t) || (t != 0 && t != 1))
             return false;
         out.is_dir = t == 1;
     }
-    if (size && !parse_int64(*size, out.size))
+    if (seen[kSize] && !number(kSize, out.size))
         return false;
-    if (mtime && !parse_int64(*mtime, out.mtime))
+    if (seen[kMtime] && !number(kMtime, out.mtime))
         return false;
     return true;
 }
 
 void Spill::append(const SpillEntry &entry)
 {
-    wbuf_ += format(entry);
+    format_into(wbuf_, entry);
     wbuf_ += '\n';
     ++appended_;
     if (wbuf_.size() >= kWriteBuffer)
@@ -118,10 +156,10 @@ void Spill::flush()
 
 size_t Spill::read_batch(std::vector<SpillEntry> &out, size_t max)
 {
-    out.clear();
+    size_t n = 0;
     if (pending() > 0)
         flush();
-    while (out.size() < max && read_ < appended_) {
+    while (n < max && read_ < appended_) {
         size_t nl = rbuf_.find('\n', rpos_);
         if (nl == std::string::npos) {
             rbuf_.erase(0, rpos_);
@@ -129,23 +167,26 @@ size_t Spill::read_batch(std::vector<SpillEntry> &out, size_t max)
             if (rbuf_.size() > kMaxLine)
                 fail("a spill line is too long", EIO);
             char chunk[kReadChunk];
-            ssize_t n = ::pread(fd_, chunk, sizeof chunk, read_off_);
-            if (n < 0 && errno == EINTR)
+            ssize_t got = ::pread(fd_, chunk, sizeof chunk, read_off_);
+            if (got < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                fail("cannot read the spill file", n < 0 ? errno : EIO);
-            rbuf_.append(chunk, static_cast<size_t>(n));
-            read_off_ += n;
+            if (got <= 0)
+                fail("cannot read the spill file", got < 0 ? errno : EIO);
+            rbuf_.append(chunk, static_cast<size_t>(got));
+            read_off_ += got;
             continue;
         }
-        SpillEntry e;
-        if (!parse(rbuf_.substr(rpos_, nl - rpos_), e))
+        // Parsed into the entries of the last batch, reusing their strings.
+        if (n == out.size())
+            out.emplace_back();
+        if (!parse(std::string_view(rbuf_).substr(rpos_, nl - rpos_), out[n]))
             fail("the spill file holds a line that is not an entry", EIO);
         rpos_ = nl + 1;
-        out.push_back(std::move(e));
+        ++n;
         ++read_;
     }
-    return out.size();
+    out.resize(n);
+    return n;
 }
 
 } // namespace orvex::jobs

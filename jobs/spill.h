@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex::jobs {
@@ -40,9 +41,10 @@ public:
     long long pending() const { return appended_ - read_; }
 
     static std::string format(const SpillEntry &entry);
-    static bool parse(const std::string &line, SpillEntry &out);
+    static bool parse(std::string_view line, SpillEntry &out);
 
 private:
+    static void format_into(std::string &out, const SpillEntry &entry);
     void flush();
 
     int fd_ = -1;

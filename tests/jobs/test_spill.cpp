@@ -66,11 +66,42 @@ TEST(JobSpill, LinesThatAreNotEntries)
     oj::SpillEntry e;
     EXPECT_TRUE(oj::Spill::parse("[ source=\\a; destination=/d/a; version=3 ]", e));
     EXPECT_TRUE(e.is_dir) << "a line with three fields names a folder to expand";
-    for (const char *bad : {"", "source=\\a; destination=/d; version=1", "[ source=\\a; destination=/d ]",
-                            "[ source=\\a; destination=/d; version=x ]", "[ source=\\a; destination=/d; version=-1 ]",
-                            "[ source=\\a; destination=/d; version=1; type=2 ]",
-                            "[ source=\\a; destination=/d; version=1; size=99999999999999999999 ]"})
+    for (const char *bad :
+         {"", "source=\\a; destination=/d; version=1", "[ source=\\a; destination=/d ]",
+          "[ source=\\a; destination=/d; version=x ]", "[ source=\\a; destination=/d; version=-1 ]",
+          "[ source=\\a; destination=/d; version=1; type=2 ]",
+          "[ source=\\a; destination=/d; version=1; size=99999999999999999999 ]",
+          "[ source=\\a; destination=/d; version=1; size=9223372036854775808 ]",
+          "[ source=\\a; destination=/d; version=+1 ]", "[ source=\\a; destination=/d; version=1;  ]"})
         EXPECT_FALSE(oj::Spill::parse(bad, e)) << bad;
+}
+
+// Lines in any field order, with repeated keys (the first counts) and
+// encoded digits, read as the job file format reads them.
+TEST(JobSpill, LinesInOtherShapesReadAsTheFormatSays)
+{
+    struct Case {
+        const char *line;
+        int version;
+        const char *source;
+        long long size;
+        bool is_dir;
+    } cases[] = {
+        {"[ version=%31; destination=/d; source=\\x%3By; type=0; size=-9223372036854775808 ]", 1, "\\x;y",
+         -9223372036854775807LL - 1, false},
+        {"[ source=\\a; destination=/d; version=2; version=5; size=7; size=8; type=1 ]", 2, "\\a", 7, true},
+        {"[ source=%; destination=/d; version=0; type=0; size=9223372036854775807 ]\r", 0, "%", 9223372036854775807LL,
+         false},
+    };
+    for (const Case &c : cases) {
+        oj::SpillEntry e;
+        ASSERT_TRUE(oj::Spill::parse(c.line, e)) << c.line;
+        EXPECT_EQ(e.version, c.version) << c.line;
+        EXPECT_EQ(e.source, c.source) << c.line;
+        EXPECT_EQ(e.destination, "/d") << c.line;
+        EXPECT_EQ(e.size, c.size) << c.line;
+        EXPECT_EQ(e.is_dir, c.is_dir) << c.line;
+    }
 }
 
 TEST(JobSpill, AStaleFileOrLinkInItsPlaceIsNotWrittenThrough)
