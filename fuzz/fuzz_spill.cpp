@@ -13,7 +13,7 @@ namespace {
 bool same(const oj::SpillEntry &a, const oj::SpillEntry &b)
 {
     return a.version == b.version && a.source == b.source && a.destination == b.destination && a.is_dir == b.is_dir &&
-           a.size == b.size && a.mtime == b.mtime;
+           a.size == b.size && a.mtime == b.mtime && a.fresh == b.fresh;
 }
 
 } // namespace

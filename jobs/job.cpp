@@ -147,8 +147,8 @@ private:
     void open_sessions();
     void plan_selection(const Selection &sel);
     void plan_folder(const SpillEntry &e);
-    bool make_folder(const SpillEntry &e);
-    void expand(int version, const std::string &source, const std::string &destination);
+    bool make_folder(const SpillEntry &e, bool &made);
+    void expand(int version, const std::string &source, const std::string &destination, bool fresh = false);
     void plan_file(const SpillEntry &e, bool open_after);
     bool decide(Task &t);
     std::string free_name(const std::string &dst);
@@ -356,9 +356,10 @@ void JobRun::open_sessions()
 
 void JobRun::plan_selection(const Selection &sel)
 {
+    bool made = false;
     if (writes()) {
         std::error_code ec;
-        std::filesystem::create_directories(sel.dest_folder, ec);
+        made = std::filesystem::create_directories(sel.dest_folder, ec) && !ec;
         if (kind_of(sel.dest_folder) == Kind::None || ec) {
             fail(sel.source(), sel.dest_folder, sel.is_dir, kFailure,
                  "cannot create the destination folder " + sel.dest_folder + ": " +
@@ -367,7 +368,7 @@ void JobRun::plan_selection(const Selection &sel)
         }
     }
     if (sel.name.empty()) {
-        expand(sel.version, sel.parent, sel.dest_folder);
+        expand(sel.version, sel.parent, sel.dest_folder, made);
         return;
     }
     if (std::string why = unsafe_name_reason(sel.name); !why.empty()) {
@@ -385,7 +386,8 @@ void JobRun::plan_folder(const SpillEntry &e)
 {
     // The files gathered so far need not wait for this folder's listing.
     hand_over();
-    if (writes() && !make_folder(e))
+    bool made = false;
+    if (writes() && !make_folder(e, made))
         return;
     if (folder_times_)
         folder_times_->append(e);
@@ -395,25 +397,27 @@ void JobRun::plan_folder(const SpillEntry &e)
         report_file_event(e, 0, 0);
         report_item(item_of(e, Outcome::Restored));
     }
-    expand(e.version, e.source, e.destination);
+    expand(e.version, e.source, e.destination, made);
 }
 
-bool JobRun::make_folder(const SpillEntry &e)
+// `made`: the folder is new, so it held nothing when this job began to
+// fill it.
+bool JobRun::make_folder(const SpillEntry &e, bool &made)
 {
-    Kind k = kind_of(e.destination);
-    if (k == Kind::None) {
-        if (::mkdir(e.destination.c_str(), 0755) == 0)
-            return true;
-        int err = errno;
-        if (err != EEXIST || kind_of(e.destination) != Kind::Folder) {
-            fail(e.source, e.destination, true, kFailure, "cannot create " + e.destination + ": " + system_text(err));
-            return false;
-        }
+    made = false;
+    // A fresh destination is the usual case: made at once, and only what
+    // stands in the way of it is looked at.
+    if (::mkdir(e.destination.c_str(), 0755) == 0) {
+        made = true;
         return true;
     }
+    const int err = errno;
+    const Kind k = err == EEXIST ? kind_of(e.destination) : Kind::None;
     if (k == Kind::Folder)
         return true;
-    if (k == Kind::Link)
+    if (k == Kind::None)
+        fail(e.source, e.destination, true, kFailure, "cannot create " + e.destination + ": " + system_text(err));
+    else if (k == Kind::Link)
         fail(e.source, e.destination, true, kFailure, e.destination + " is a link; it is not followed");
     else if (k == Kind::Unknown)
         fail(e.source, e.destination, true, kFailure, "cannot look at " + e.destination + ": " + system_text(errno));
@@ -422,7 +426,8 @@ bool JobRun::make_folder(const SpillEntry &e)
     return false;
 }
 
-void JobRun::expand(int version, const std::string &source, const std::string &destination)
+// `fresh`: the destination folder was made by this job (make_folder).
+void JobRun::expand(int version, const std::string &source, const std::string &destination, bool fresh)
 {
     int rc = with_any_session([&](Archive &a) {
         return a.list_folder(version, source, [&](const Entry &entry) {
@@ -431,8 +436,8 @@ void JobRun::expand(int version, const std::string &source, const std::string &d
                 fail(child, destination, entry.is_dir, kFailure, "refused: " + why);
                 return true;
             }
-            spill_.append(
-                {version, child, native_join(destination, entry.name), entry.is_dir, entry.size, entry.mtime});
+            spill_.append({version, child, native_join(destination, entry.name), entry.is_dir, entry.size, entry.mtime,
+                           fresh && !entry.is_dir});
             return !obs_.stop_requested();
         });
     });
@@ -486,8 +491,10 @@ bool JobRun::decide(Task &t)
     // The look at the disk comes before the lock, which the sessions'
     // reports need. A file of this job that appears there in between was
     // reserved until it was written; should it be missed, the restore finds
-    // it and the policy decides then (retry_after_conflict).
-    const bool on_disk = kind_of(dst) != Kind::None;
+    // it and the policy decides then (retry_after_conflict). In a folder
+    // this job made there is nothing to look at: only another program could
+    // put a file there meanwhile, and the restore finds that one too.
+    const bool on_disk = !t.entry.fresh && kind_of(dst) != Kind::None;
     std::lock_guard<std::mutex> lock(mu_);
     if (!on_disk && reserved_.count(dst) == 0)
         return true;

@@ -88,14 +88,15 @@ void Spill::format_into(std::string &out, const SpillEntry &e)
     out += e.is_dir ? "; type=1" : "; type=0";
     integer("; size=", e.size);
     integer("; mtime=", e.mtime);
-    out += " ]";
+    out += e.fresh ? "; fresh=1 ]" : " ]";
 }
 
 bool Spill::parse(std::string_view line, SpillEntry &out)
 {
     // The first of repeated keys counts, as find_field reads them.
-    enum { kSource, kDestination, kVersion, kType, kSize, kMtime, kKeys };
-    static constexpr std::string_view keys[kKeys] = {"source", "destination", "version", "type", "size", "mtime"};
+    enum { kSource, kDestination, kVersion, kType, kSize, kMtime, kFresh, kKeys };
+    static constexpr std::string_view keys[kKeys] = {"source", "destination", "version", "type",
+                                                     "size",   "mtime",       "fresh"};
     std::string_view raw[kKeys];
     bool seen[kKeys] = {};
     if (!for_each_item_field(line, [&](std::string_view key, std::string_view value) {
@@ -134,6 +135,13 @@ bool Spill::parse(std::string_view line, SpillEntry &out)
         return false;
     if (seen[kMtime] && !number(kMtime, out.mtime))
         return false;
+    out.fresh = false;
+    if (seen[kFresh]) {
+        long long f = 0;
+        if (!number(kFresh, f) || (f != 0 && f != 1))
+            return false;
+        out.fresh = f == 1;
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 // millions of entries holds only one batch in memory. One line an entry:
 //   [ source=<catalogue path>; destination=<native path>; version=<n>;
 //     type=<1 folder, 0 file>; size=<bytes>; mtime=<seconds> ]
+// with "; fresh=1" before the end for a file whose destination folder the
+// job made itself.
 // The file is private to its owner and removed when the spill goes away.
 #pragma once
 
@@ -19,6 +21,7 @@ struct SpillEntry {
     bool is_dir = false;
     long long size = 0;
     long long mtime = 0;
+    bool fresh = false; // the destination's folder was made by the job
 };
 
 class Spill {

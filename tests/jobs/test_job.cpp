@@ -465,6 +465,8 @@ TEST(JobRules, ThePlannerListsOnASessionOfItsOwn)
                       static_cast<uintmax_t>(i + d));
 }
 
+// Also in a folder the job made itself, where nothing is looked at before
+// the restore (the folder was empty when the job made it).
 TEST(JobRules, AFileAnotherProgramCreatesMeanwhileFollowsThePolicy)
 {
     struct Case {
@@ -474,27 +476,31 @@ TEST(JobRules, AFileAnotherProgramCreatesMeanwhileFollowsThePolicy)
     } cases[] = {{oj::Policy::Skip, oj::Outcome::Skipped, "theirs"},
                  {oj::Policy::Replace, oj::Outcome::Replaced, "ours"},
                  {oj::Policy::Rename, oj::Outcome::Renamed, "theirs"}};
-    for (const Case &c : cases) {
-        orvex::testkit::TempDir dest("job-race");
-        FakeTree tree;
-        tree.file("\\a.txt", "ours");
-        bool once = false;
-        tree.before_restore = [&](const std::string &, const std::string &dst) {
-            if (!once)
-                put(dst, "theirs");
-            once = true;
-        };
-        Recorder rec;
-        oj::JobOptions opt;
-        opt.policy = c.policy;
-        oj::Summary s = run(tree, whole(dest.path()), opt, rec);
-        EXPECT_EQ(rec.item("\\a.txt")->outcome, c.outcome);
-        EXPECT_EQ(s.counters.failed, 0);
-        EXPECT_EQ(slurp(dest / "a.txt"), c.content);
-        if (c.policy == oj::Policy::Rename) {
-            EXPECT_EQ(slurp(dest / "a_1.txt"), "ours");
+    for (const Case &c : cases)
+        for (const std::string folder : {"", "new"}) {
+            orvex::testkit::TempDir dest("job-race");
+            FakeTree tree;
+            const std::string source = folder.empty() ? "\\a.txt" : "\\" + folder + "\\a.txt";
+            if (!folder.empty())
+                tree.folder("\\" + folder);
+            tree.file(source, "ours");
+            bool once = false;
+            tree.before_restore = [&](const std::string &, const std::string &dst) {
+                if (!once)
+                    put(dst, "theirs");
+                once = true;
+            };
+            Recorder rec;
+            oj::JobOptions opt;
+            opt.policy = c.policy;
+            oj::Summary s = run(tree, whole(dest.path()), opt, rec);
+            EXPECT_EQ(rec.item(source)->outcome, c.outcome) << source;
+            EXPECT_EQ(s.counters.failed, 0);
+            EXPECT_EQ(slurp(dest / folder / "a.txt"), c.content) << source;
+            if (c.policy == oj::Policy::Rename) {
+                EXPECT_EQ(slurp(dest / folder / "a_1.txt"), "ours") << source;
+            }
         }
-    }
 }
 
 TEST(JobRules, VerifyAndDryRunWriteNothing)

@@ -30,6 +30,7 @@ TEST(JobSpill, EntriesComeBackInOrderWhateverTheirNamesHold)
         e.is_dir = i % 5 == 0;
         e.size = (1LL << 40) + i;
         e.mtime = 4102444800LL + i; // past 2038
+        e.fresh = i % 7 == 3;
         want.push_back(e);
     }
     std::vector<oj::SpillEntry> got, batch;
@@ -58,6 +59,7 @@ TEST(JobSpill, EntriesComeBackInOrderWhateverTheirNamesHold)
         EXPECT_EQ(got[i].is_dir, want[i].is_dir);
         EXPECT_EQ(got[i].size, want[i].size);
         EXPECT_EQ(got[i].mtime, want[i].mtime);
+        EXPECT_EQ(got[i].fresh, want[i].fresh);
     }
 }
 
@@ -66,13 +68,13 @@ TEST(JobSpill, LinesThatAreNotEntries)
     oj::SpillEntry e;
     EXPECT_TRUE(oj::Spill::parse("[ source=\\a; destination=/d/a; version=3 ]", e));
     EXPECT_TRUE(e.is_dir) << "a line with three fields names a folder to expand";
-    for (const char *bad :
-         {"", "source=\\a; destination=/d; version=1", "[ source=\\a; destination=/d ]",
-          "[ source=\\a; destination=/d; version=x ]", "[ source=\\a; destination=/d; version=-1 ]",
-          "[ source=\\a; destination=/d; version=1; type=2 ]",
-          "[ source=\\a; destination=/d; version=1; size=99999999999999999999 ]",
-          "[ source=\\a; destination=/d; version=1; size=9223372036854775808 ]",
-          "[ source=\\a; destination=/d; version=+1 ]", "[ source=\\a; destination=/d; version=1;  ]"})
+    for (const char *bad : {"", "source=\\a; destination=/d; version=1", "[ source=\\a; destination=/d ]",
+                            "[ source=\\a; destination=/d; version=x ]", "[ source=\\a; destination=/d; version=-1 ]",
+                            "[ source=\\a; destination=/d; version=1; type=2 ]",
+                            "[ source=\\a; destination=/d; version=1; size=99999999999999999999 ]",
+                            "[ source=\\a; destination=/d; version=1; size=9223372036854775808 ]",
+                            "[ source=\\a; destination=/d; version=+1 ]", "[ source=\\a; destination=/d; version=1;  ]",
+                            "[ source=\\a; destination=/d; version=1; type=0; fresh=2 ]"})
         EXPECT_FALSE(oj::Spill::parse(bad, e)) << bad;
 }
 
