@@ -31,11 +31,14 @@
 #                must be a disk file system, not tmpfs
 #   --no-others  leave restic and borg out (they are installed with apt-get
 #                when missing, for this script only)
+#   --base DIR   another Release build (say, the one before a change): its
+#                orvex-extract restores and verifies too, as base-t1, base-t2,
+#                base-verify-t1 and base-verify-t2, in the same rounds
 #   --report-only  print the tables again from the logs a run left in --work
 set -euo pipefail
 
 scale=1 rounds=5 sets=large,spread,small2k,small20k,small200k others=1 report_only=0
-build=build/rel work=/var/tmp/orvex-side-by-side
+build=build/rel work=/var/tmp/orvex-side-by-side base=""
 while [ $# -gt 0 ]; do
   case $1 in
     --scale) scale=$2; shift 2 ;;
@@ -44,8 +47,9 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --no-others) others=0; shift ;;
+    --base) base=$2; shift 2 ;;
     --report-only) report_only=1; shift ;;
-    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,37p' "$0"; exit 0 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -55,6 +59,13 @@ bin=$(cd "$build/bin" && pwd)
 for exe in orvex-extract orvex-mkbackup bench_pipeline; do
   [ -x "$bin/$exe" ] || { echo "build $exe first: cmake --build $build --target $exe" >&2; exit 1; }
 done
+# The base build's orvex-extract, with its own libraries.
+base_extract=()
+if [ -n "$base" ]; then
+  base=$(cd "$base" && pwd)
+  [ -x "$base/bin/orvex-extract" ] || { echo "no orvex-extract in $base/bin" >&2; exit 1; }
+  base_extract=(env "LD_LIBRARY_PATH=$base/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$base/bin/orvex-extract")
+fi
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 fstype=$(df --output=fstype "$work" | tail -1 | tr -d ' ')
@@ -122,13 +133,17 @@ bench_set() {
   for r in $(seq 1 "$rounds"); do
     local t=$out/r$r; mkdir -p "$t"
     run orvex-t1 "$bin/orvex-extract" restore "$folder" --to "$t/orvex-t1" --threads 1
+    [ -z "$base" ] || run base-t1 "${base_extract[@]}" restore "$folder" --to "$t/base-t1" --threads 1
     run pipeline-t1 "$bin/bench_pipeline" "$folder" "$t/pipeline-t1" 1
     run orvex-t2 "$bin/orvex-extract" restore "$folder" --to "$t/orvex-t2" --threads 2
+    [ -z "$base" ] || run base-t2 "${base_extract[@]}" restore "$folder" --to "$t/base-t2" --threads 2
     run pipeline-t2 "$bin/bench_pipeline" "$folder" "$t/pipeline-t2" 2
     run cp-r cp -r "$out/reference" "$t/cp"
     run verify-t1 "$bin/orvex-extract" verify "$folder" --threads 1
+    [ -z "$base" ] || run base-verify-t1 "${base_extract[@]}" verify "$folder" --threads 1
     run pipeline-read-t1 "$bin/bench_pipeline" "$folder" - 1 --no-write
     run verify-t2 "$bin/orvex-extract" verify "$folder" --threads 2
+    [ -z "$base" ] || run base-verify-t2 "${base_extract[@]}" verify "$folder" --threads 2
     run pipeline-read-t2 "$bin/bench_pipeline" "$folder" - 2 --no-write
     if [ "$others" = 1 ] && [[ $name != small* ]]; then
       restic init --repo "$t/restic-repo" > /dev/null 2>&1
@@ -165,6 +180,8 @@ report() {
       }
       print ""
       split("orvex-t1:pipeline-t1 orvex-t2:pipeline-t2 orvex-t1:cp-r orvex-t2:cp-r orvex-t2:orvex-t1 " \
+            "orvex-t1:base-t1 orvex-t2:base-t2 verify-t1:base-verify-t1 verify-t2:base-verify-t2 " \
+            "base-t1:pipeline-t1 base-t2:pipeline-t2 base-t2:cp-r base-t2:base-t1 " \
             "verify-t1:pipeline-read-t1 verify-t2:pipeline-read-t2 orvex-t1:restic-restore orvex-t1:borg-extract " \
             "orvex-t2:restic-restore orvex-t2:borg-extract orvex-t1:restic-backup orvex-t1:borg-create", pairs, " ")
       for (i = 1; i <= length(pairs); i++) {
