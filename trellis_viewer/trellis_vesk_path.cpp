@@ -244,6 +244,20 @@ public:
 
     long long resolve(const char *path)
     {
+        // Restores of one folder's files ask for the same folder in a row.
+        if (!last_path_.empty() && last_path_ == path)
+            return last_id_;
+        const long long id = lookup(path);
+        if (id >= 0) {
+            last_path_ = path;
+            last_id_ = id;
+        }
+        return id;
+    }
+
+private:
+    long long lookup(const char *path)
+    {
         // The names of the path, and where each ends in the joined form.
         std::string joined;
         std::vector<std::pair<const char *, size_t>> names;
@@ -296,7 +310,6 @@ public:
         return id;
     }
 
-private:
     static constexpr size_t kKept = 32;
     struct Known {
         std::string path;
@@ -355,6 +368,8 @@ private:
     Stmt children_, version_;
     long long root_id_ = 0;
     std::vector<Known> kept_; // oldest first
+    std::string last_path_;   // the path resolved last, as it was given
+    long long last_id_ = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // in small batches, codes that end a job, several sessions at once, and
 // folder times.
 #include "fake_archive.h"
+#include "gcc_string_warnings.h"
 #include "job.h"
 #include "testkit/tempdir.h"
 
@@ -430,6 +431,7 @@ TEST(JobRules, SeveralSessionsKeepCountsAndResumePointsRight)
     EXPECT_EQ(s.counters.bytes, bytes);
 }
 
+ORVEX_GCC_STRING_WARNINGS_OFF
 // Where the archive opens sessions beside one, the planner lists on one of
 // its own: its listings never wait for a file's restore nor hold a worker
 // up, and no session is ever used by two threads at once.
@@ -502,6 +504,8 @@ TEST(JobRules, AFileAnotherProgramCreatesMeanwhileFollowsThePolicy)
             }
         }
 }
+
+ORVEX_GCC_STRING_WARNINGS_ON
 
 TEST(JobRules, VerifyAndDryRunWriteNothing)
 {
