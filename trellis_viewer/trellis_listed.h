@@ -6,8 +6,8 @@
 // has just answered. The listing leaves each file's row and state here, and
 // a restore of that file in that version takes them instead of asking the
 // catalogue. The catalogue copy does not change while a session is open, so
-// what a listing saw stays true; sibling sessions share it (their planner
-// lists on whichever session is free).
+// what a listing saw stays true. Sibling sessions share it: a restore job
+// lists on one session and restores on the others.
 //
 // Bounded: at most kListedFiles entries, the older half dropped whole when
 // the newer half fills. A file not found here is looked up as before, so

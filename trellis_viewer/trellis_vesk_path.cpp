@@ -89,7 +89,7 @@ bool plain_name(sqlite3_stmt *st, int col)
 // A name that the folder holds twice (in any state, deleted or not) is left
 // out: a lookup by name picks one of the rows by a rule of its own.
 void remember_files(ListedFiles &listed, int version, long long folder, const std::vector<Entry> &entries,
-                    std::vector<std::string> &gone)
+                    const std::vector<std::string> &gone)
 {
     std::vector<std::string_view> names(gone.begin(), gone.end());
     for (const Entry &e : entries)
